@@ -1,0 +1,45 @@
+# Spumora — the two commands a player or maintainer needs are `make run` and
+# `make test`; both install whatever is missing first.
+BUILD      ?= build
+BUILD_SAN  ?= build-san
+JOBS       ?= $(shell nproc)
+# Without a display, anything that opens a window runs under a virtual one.
+XRUN       := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
+
+.PHONY: all deps build build-san run test test-normal test-san assets bench soak fuzz clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j$(JOBS)
+
+build-san: deps
+	@cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DSPUMORA_SANITIZE=ON >/dev/null
+	@cmake --build $(BUILD_SAN) -j$(JOBS)
+
+run: build
+	./$(BUILD)/spumora
+
+test: test-normal test-san
+
+test-normal: build
+	cd $(BUILD) && $(XRUN) ctest --output-on-failure
+
+test-san: build-san
+	cd $(BUILD_SAN) && ASAN_OPTIONS=detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  $(XRUN) ctest --output-on-failure
+
+assets:
+	@scripts/install-deps.sh assets
+	@cmake -S tools -B tools/build -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build tools/build -j$(JOBS)
+	@tools/generar.sh
+
+clean:
+	rm -rf $(BUILD) $(BUILD_SAN) tools/build
