@@ -15,7 +15,14 @@ void abrirVentana(unsigned int banderas) {
 
 Juego::Juego()
     : mapa("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt", 40.0f, 0.0f,
-           1) {
+           1),
+      mundo(std::make_unique<GestorPompas>()) {
+    mundo->agua = Agua({-100, -100, GetScreenHeight() / 34.6f, 61.5f}, true,
+                       Recursos::textura("resources/agua.png"), static_cast<int>(mapa.bloques.size()));
+    mundo->agua.activa = false;
+    mundo->mapa = &mapa;
+    mundo->prepararNivel(4, 1800);
+    mundo->generador.establecerNivel(0);
     rondaActiva = true;
     estadoJuego = ESTADO_TITULO;
     siguienteEstado = ESTADO_TITULO;

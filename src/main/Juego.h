@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "nivel/Mapa.h"
+#include "pompas/GestorPompas.h"
 
 // The game states: what a frame updates and draws.
 enum EstadoJuego : int {
@@ -26,6 +29,8 @@ public:
 
     // Objects in start-up order.
     Mapa mapa;
+    // The world is large and holds the lists; it lives at a fixed address.
+    std::unique_ptr<GestorPompas> mundo;
 
     int estadoJuego = ESTADO_TITULO;
     int siguienteEstado = ESTADO_TITULO;
