@@ -28,8 +28,8 @@ const char* const DESTINO = "resources/music/";
 // (`volumenJuego`), so those are made louder, up to what the limiter allows,
 // to keep every track about as loud as the others when played.
 constexpr double RMS_MUSICA = -18.0;
-constexpr double RMS_MAXIMO = -12.0;
-constexpr double TECHO = 0.84; // peak ceiling, leaving room for the encoder's overshoot
+constexpr double RMS_MAXIMO = -12.5;
+constexpr double TECHO = 0.74; // peak ceiling, leaving room for the encoder's overshoot
 constexpr double RMS_EFECTO = -11.0;
 constexpr int KBPS_MUSICA = 80;
 constexpr int KBPS_EFECTO = 96;
