@@ -1,0 +1,2 @@
+#include "pantallas.h"
+void generarPantallas(const std::string&) {}
