@@ -1,0 +1,2 @@
+#include "Hojas.h"
+void hojasEnemigos(const Arte&) {}

@@ -1,0 +1,2 @@
+#include "Hojas.h"
+void hojasObjetos(const Arte&) {}

@@ -1,0 +1,80 @@
+// Draws every character and item sheet of the game from the text grids in
+// tools/sprites/arte/. Run from the repository root. With an output path as
+// argument it also writes a contact sheet, enlarged, on black (optional
+// arguments: the enlargement and a part of the paths to show).
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "Hojas.h"
+#include "raylib.h"
+
+namespace {
+struct Salida {
+    std::string ruta;
+    Lienzo hoja;
+};
+std::vector<Salida> salidas;
+
+// Only the sheets whose path contains `filtro`, enlarged `escala` times.
+void hojaDeContacto(const std::string& ruta, int escala, const std::string& filtro, int desde, int hasta) {
+    const int margen = 6;
+    std::vector<Salida> elegidas;
+    for (const Salida& s : salidas)
+        if (s.ruta.find(filtro) != std::string::npos)
+            elegidas.push_back({s.ruta, recorte(s.hoja, desde, 0, std::min(hasta, s.hoja.ancho) - desde, s.hoja.alto)});
+    int ancho = 0, alto = margen;
+    for (const Salida& s : elegidas) {
+        ancho = std::max(ancho, s.hoja.ancho * escala + 2 * margen);
+        alto += s.hoja.alto * escala + margen;
+    }
+    Image img = GenImageColor(ancho, alto, BLACK);
+    int y = margen;
+    for (const Salida& s : elegidas) {
+        Lienzo grande = escalar(s.hoja, escala);
+        // faint cell grid so 16-px cells can be told apart
+        for (int j = 0; j < grande.alto; ++j)
+            for (int i = 0; i < grande.ancho; ++i)
+                if ((i / escala) % 16 == 0 && i % escala == 0 && j % 2 == 0)
+                    ImageDrawPixel(&img, margen + i, y + j, Color{40, 40, 40, 255});
+        Image parte = aImagen(grande, s.ruta);
+        ImageDraw(&img, parte, {0, 0, (float)parte.width, (float)parte.height},
+                  {(float)margen, (float)y, (float)parte.width, (float)parte.height}, WHITE);
+        UnloadImage(parte);
+        y += grande.alto + margen;
+    }
+    ExportImage(img, ruta.c_str());
+    UnloadImage(img);
+}
+}  // namespace
+
+void emitir(const std::string& ruta, const Lienzo& hoja) {
+    guardarPng(hoja, "resources/" + ruta);
+    salidas.push_back({ruta, hoja});
+}
+
+Lienzo tira(const std::initializer_list<Lienzo>& celdas, int celda) {
+    Lienzo t(static_cast<int>(celdas.size()) * celda, celda);
+    int c = 0;
+    for (const Lienzo& l : celdas) ponerCelda(t, l, c++, 0, celda);
+    return t;
+}
+
+void ponerCelda(Lienzo& hoja, const Lienzo& sprite, int columna, int fila, int celda) {
+    Lienzo cuadro(celda, celda);
+    pegarCentrado(cuadro, sprite);
+    pegar(hoja, cuadro, columna * celda, fila * celda);
+}
+
+int main(int argc, char** argv) {
+    SetTraceLogLevel(LOG_WARNING);
+    Arte arte("tools/sprites/arte");
+    hojasJugadores(arte);
+    hojasPompas(arte);
+    hojasEnemigos(arte);
+    hojasBoss(arte);
+    hojasObjetos(arte);
+    if (argc > 1) hojaDeContacto(argv[1], argc > 2 ? std::atoi(argv[2]) : 3, argc > 3 ? argv[3] : "",
+                              argc > 4 ? std::atoi(argv[4]) : 0, argc > 5 ? std::atoi(argv[5]) : 100000);
+    return 0;
+}
