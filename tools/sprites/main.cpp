@@ -23,25 +23,27 @@ void hojaDeContacto(const std::string& ruta, int escala, const std::string& filt
     for (const Salida& s : salidas)
         if (s.ruta.find(filtro) != std::string::npos)
             elegidas.push_back({s.ruta, recorte(s.hoja, desde, 0, std::min(hasta, s.hoja.ancho) - desde, s.hoja.alto)});
-    int ancho = 0, alto = margen;
+    // flow layout: sheets left to right, wrapping at a fixed width
+    const int anchoMax = 1500;
+    std::vector<Vector2> sitio;
+    int x = margen, y = margen, altoFila = 0, ancho = 0;
     for (const Salida& s : elegidas) {
-        ancho = std::max(ancho, s.hoja.ancho * escala + 2 * margen);
-        alto += s.hoja.alto * escala + margen;
+        int w = s.hoja.ancho * escala, h = s.hoja.alto * escala;
+        if (x > margen && x + w > anchoMax) { x = margen; y += altoFila + margen; altoFila = 0; }
+        sitio.push_back({(float)x, (float)y});
+        x += w + margen * 2;
+        altoFila = std::max(altoFila, h);
+        ancho = std::max(ancho, x);
     }
-    Image img = GenImageColor(ancho, alto, BLACK);
-    int y = margen;
-    for (const Salida& s : elegidas) {
-        Lienzo grande = escalar(s.hoja, escala);
-        // faint cell grid so 16-px cells can be told apart
-        for (int j = 0; j < grande.alto; ++j)
-            for (int i = 0; i < grande.ancho; ++i)
-                if ((i / escala) % 16 == 0 && i % escala == 0 && j % 2 == 0)
-                    ImageDrawPixel(&img, margen + i, y + j, Color{40, 40, 40, 255});
-        Image parte = aImagen(grande, s.ruta);
+    Image img = GenImageColor(ancho, y + altoFila + margen, BLACK);
+    for (size_t n = 0; n < elegidas.size(); ++n) {
+        Lienzo grande = escalar(elegidas[n].hoja, escala);
+        ImageDrawRectangleLines(&img, {sitio[n].x - 1, sitio[n].y - 1, (float)grande.ancho + 2, (float)grande.alto + 2},
+                                1, Color{50, 50, 60, 255});
+        Image parte = aImagen(grande, elegidas[n].ruta);
         ImageDraw(&img, parte, {0, 0, (float)parte.width, (float)parte.height},
-                  {(float)margen, (float)y, (float)parte.width, (float)parte.height}, WHITE);
+                  {sitio[n].x, sitio[n].y, (float)parte.width, (float)parte.height}, WHITE);
         UnloadImage(parte);
-        y += grande.alto + margen;
     }
     ExportImage(img, ruta.c_str());
     UnloadImage(img);
