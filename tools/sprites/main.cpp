@@ -16,13 +16,27 @@ struct Salida {
 };
 std::vector<Salida> salidas;
 
+// Whether a path contains one of the comma-separated parts of `filtro`.
+bool coincide(const std::string& ruta, const std::string& filtro) {
+    size_t inicio = 0;
+    for (;;) {
+        size_t fin = filtro.find(',', inicio);
+        if (ruta.find(filtro.substr(inicio, fin - inicio)) != std::string::npos) return true;
+        if (fin == std::string::npos) return false;
+        inicio = fin + 1;
+    }
+}
+
 // Only the sheets whose path contains `filtro`, enlarged `escala` times.
 void hojaDeContacto(const std::string& ruta, int escala, const std::string& filtro, int desde, int hasta) {
     const int margen = 6;
     std::vector<Salida> elegidas;
     for (const Salida& s : salidas)
-        if (s.ruta.find(filtro) != std::string::npos)
-            elegidas.push_back({s.ruta, recorte(s.hoja, desde, 0, std::min(hasta, s.hoja.ancho) - desde, s.hoja.alto)});
+        if (coincide(s.ruta, filtro))
+        {
+            int a = std::max(0, std::min(desde, s.hoja.ancho - 16));
+            elegidas.push_back({s.ruta, recorte(s.hoja, a, 0, std::min(hasta, s.hoja.ancho) - a, s.hoja.alto)});
+        }
     // flow layout: sheets left to right, wrapping at a fixed width
     const int anchoMax = 1500;
     std::vector<Vector2> sitio;
