@@ -3,6 +3,7 @@
 BUILD      ?= build
 BUILD_SAN  ?= build-san
 JOBS       ?= $(shell nproc)
+MAKEFLAGS  += --no-print-directory
 # Without a display, anything that opens a window runs under a virtual one.
 XRUN       := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
 
@@ -26,11 +27,15 @@ run: build
 
 test: test-normal test-san
 
+# The tests get a HOME whose sound configuration is a null device, so the
+# audio paths run as with a sound card (tests/audio_nulo.asoundrc).
 test-normal: build
-	cd $(BUILD) && $(XRUN) ctest --output-on-failure
+	@mkdir -p $(BUILD)/home && cp tests/audio_nulo.asoundrc $(BUILD)/home/.asoundrc
+	cd $(BUILD) && HOME=$(CURDIR)/$(BUILD)/home $(XRUN) ctest --output-on-failure
 
 test-san: build-san
-	cd $(BUILD_SAN) && ASAN_OPTIONS=detect_leaks=1 \
+	@mkdir -p $(BUILD_SAN)/home && cp tests/audio_nulo.asoundrc $(BUILD_SAN)/home/.asoundrc
+	cd $(BUILD_SAN) && HOME=$(CURDIR)/$(BUILD_SAN)/home ASAN_OPTIONS=detect_leaks=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  $(XRUN) ctest --output-on-failure

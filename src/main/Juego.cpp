@@ -1,0 +1,80 @@
+#include "main/Juego.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "main/Recursos.h"
+
+void abrirVentana(unsigned int banderas) {
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    if (banderas != 0) SetConfigFlags(banderas);
+    InitWindow(800, 450, "Spumora");
+    SetWindowMinSize(200, 200);
+    InitAudioDevice();
+}
+
+Juego::Juego()
+    : mapa("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt", 40.0f, 0.0f,
+           1),
+      mundo(std::make_unique<GestorPompas>()) {
+    mundo->agua = Agua({-100, -100, GetScreenHeight() / 34.6f, 61.5f}, true,
+                       Recursos::textura("resources/agua.png"), static_cast<int>(mapa.bloques.size()));
+    mundo->agua.activa = false;
+    mundo->mapa = &mapa;
+    mundo->prepararNivel(4, 1800);
+    mundo->generador.establecerNivel(0);
+    rondaActiva = true;
+    estadoJuego = ESTADO_TITULO;
+    siguienteEstado = ESTADO_TITULO;
+    SetTargetFPS(60);
+}
+
+Juego::~Juego() = default;
+
+void Juego::paso() {
+    actualizar();
+    BeginDrawing();
+    ClearBackground(BLACK);
+    dibujar();
+    EndDrawing();
+    estadoJuego = siguienteEstado;
+}
+
+void Juego::actualizar() {
+    siguienteEstado = estadoJuego;
+    if (estadoJuego == ESTADO_TITULO)
+        actualizarTitulo();
+    else if (estadoJuego >= ESTADO_NIVEL_1 && estadoJuego <= ESTADO_JEFE)
+        actualizarJuego();
+    else if (estadoJuego == ESTADO_OPCIONES)
+        actualizarOpciones();
+    else if (estadoJuego == ESTADO_FINAL)
+        actualizarFinal();
+}
+
+void Juego::dibujar() {
+    if (siguienteEstado == ESTADO_TITULO)
+        dibujarTitulo();
+    else if (siguienteEstado >= ESTADO_NIVEL_1 && siguienteEstado <= ESTADO_JEFE)
+        dibujarJuego();
+    else if (siguienteEstado == ESTADO_OPCIONES)
+        dibujarOpciones();
+    else if (siguienteEstado == ESTADO_FINAL)
+        dibujarFinal();
+}
+
+void Juego::actualizarTitulo() {}
+
+void Juego::actualizarJuego() { mapa.actualizar(); }
+
+void Juego::actualizarOpciones() {}
+
+void Juego::actualizarFinal() {}
+
+void Juego::dibujarTitulo() {}
+
+void Juego::dibujarJuego() {}
+
+void Juego::dibujarOpciones() {}
+
+void Juego::dibujarFinal() {}

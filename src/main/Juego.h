@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+
+#include "nivel/Mapa.h"
+#include "pompas/GestorPompas.h"
+
+// The game states: what a frame updates and draws.
+enum EstadoJuego : int {
+    ESTADO_TITULO = 0,
+    ESTADO_NIVEL_1 = 1,
+    ESTADO_NIVEL_10 = 10,
+    ESTADO_JEFE = 11,
+    ESTADO_OPCIONES = 12,
+    ESTADO_FINAL = 13,
+};
+
+// Owns every object of the game and runs one frame at a time. The window and
+// the audio device must be open before it is built (abrirVentana); it is built
+// once, at a fixed address, and never copied.
+class Juego {
+public:
+    Juego();
+    ~Juego();
+    Juego(const Juego&) = delete;
+    Juego& operator=(const Juego&) = delete;
+
+    // One frame: the update of the current state, then the drawing of the next.
+    void paso();
+
+    // Objects in start-up order.
+    Mapa mapa;
+    // The world is large and holds the lists; it lives at a fixed address.
+    std::unique_ptr<GestorPompas> mundo;
+
+    int estadoJuego = ESTADO_TITULO;
+    int siguienteEstado = ESTADO_TITULO;
+    bool rondaActiva = true;
+
+private:
+    void actualizar();
+    void dibujar();
+
+    void actualizarTitulo();
+    void actualizarJuego();
+    void actualizarOpciones();
+    void actualizarFinal();
+
+    void dibujarTitulo();
+    void dibujarJuego();
+    void dibujarOpciones();
+    void dibujarFinal();
+};
+
+// Seeds the random generator, opens the 800 × 450 "Spumora" window and the
+// audio device (which may fail softly: the game then runs silent).
+void abrirVentana(unsigned int banderas = 0);

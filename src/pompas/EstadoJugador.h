@@ -1,0 +1,17 @@
+#pragma once
+#include "raylib.h"
+
+// What a player publishes into the world each frame; bubbles, enemies and
+// bolts read it.
+struct EstadoJugador {
+    Rectangle rect{-1, -1, -1, -1};  // the player's destino; x = y = -1: absent
+    bool cayendo = false;
+    int orientacion = 2;  // 2 left, 3 right
+    bool fuera = false;   // touched an enemy, out of play until respawn
+    int peticionRebote = 0;
+    int pasoEmpuje = 0;
+    bool alcanzado = false;
+    bool aturdido = false;
+    int inmunidad = 0;
+    bool rondaJefe = false;
+};

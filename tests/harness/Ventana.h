@@ -1,0 +1,23 @@
+#pragma once
+// The test run's one window (opened by the harness's main) and frame helpers.
+#include <string>
+
+#include "raylib.h"
+
+class Juego;
+
+namespace ventana {
+
+// Runs n frames of the real game.
+void correrFrames(Juego& juego, int n);
+
+// An empty frame: lets raylib poll input (moves current keys to previous).
+void frameVacio();
+
+// Brings the window back to 800 × 450 if a test changed it.
+void restaurarTamano();
+
+// Saves what the last frame drew (tests/out/<nombre>.png) for a person to look at.
+void guardarCaptura(const std::string& nombre);
+
+}  // namespace ventana
