@@ -1,4 +1,5 @@
 // Player sheets (four skins), spare-life icons.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -90,9 +91,21 @@ void filaAndarYMorir(Lienzo& hoja, const Fotogramas& f, const Piel& p) {
     for (int c = 8; c < 24; ++c) ponerCelda(hoja, acabar(rotar90(f.aturdido, c - 8), p), c, 1);
     Lienzo tumbado = volteo(f.aturdido);
     for (int c = 24; c < 30; ++c) ponerCelda(hoja, acabar(mover(tumbado, 0, c % 2), p), c, 1);
+    // then it bursts into a ring of sparks that spreads and thins out
     for (int c = 30; c < 36; ++c) {
-        Lienzo alma = mover(tumbado, 0, -(c - 29) * 2);
-        ponerCelda(hoja, tramar(acabar(alma, p), 14 - (c - 30) * 2), c, 1);
+        int paso = c - 30;
+        Lienzo puf = paso < 2 ? acabar(aplastar(aplastar(tumbado, 9), 9), p) : Lienzo(16, 16);
+        float d = 2.0f + paso * 1.3f;
+        for (int n = 0; n < 8; ++n) {
+            if (paso >= 4 && n % 2) continue;
+            float a = n * 0.785398f + paso * 0.2f;
+            int x = static_cast<int>(std::floor(8.0f + std::cos(a) * d));
+            int y = static_cast<int>(std::floor(9.0f + std::sin(a) * d));
+            char brillo = n % 2 ? 'w' : 'Y';
+            puf.poner(x, y, brillo);
+            if (paso < 4) puf.poner(x + 1, y, paso < 2 ? 'w' : 'y');
+        }
+        ponerCelda(hoja, puf, c, 1);
     }
 }
 
