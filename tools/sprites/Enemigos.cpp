@@ -46,10 +46,10 @@ void robot(const Arte& arte) {
 }
 
 // The two flyers share one set of strips: wings/tentacles in two frames.
-void volador(const Arte& arte, const std::string& nombre, const std::string& agua, const std::string& furia) {
+void volador(const Arte& arte, const std::string& carpeta, const std::string& nombre, const std::string& agua,
+             const std::string& furia) {
     const Lienzo& a = arte[nombre + "1"];
     const Lienzo& b = arte[nombre + "2"];
-    std::string carpeta = "enemy" + std::string(1, static_cast<char>(nombre[0] - 32)) + nombre.substr(1) + "/";
     emitir(carpeta + nombre + "Walk.png", tira({acabar(a), acabar(b)}));
     emitir(carpeta + nombre + "Dead.png", tira({muerto(a, 0), muerto(a, 1), muerto(a, 2), muerto(a, 3)}));
     emitir(carpeta + nombre + "Water.png", tira({acabar(recolorear(a, agua)), acabar(recolorear(b, agua))}));
@@ -107,8 +107,8 @@ void botella(const Arte& arte) {
 
 void hojasEnemigos(const Arte& arte) {
     robot(arte);
-    volador(arte, "morado", "PB pb ls", "PR pr lq");
-    volador(arte, "rosa", "MB ms qC", "Mo mr qY");
+    volador(arte, "enemyMorado/", "morado", "PB pb ls", "PR pr lq");
+    volador(arte, "enemyRosa/", "rosa", "MB ms qC", "Mo mr qY");
     fantasmas(arte);
     blanco(arte);
     botella(arte);

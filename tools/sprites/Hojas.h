@@ -1,6 +1,7 @@
 // The sheet builders: each writes the finished sheets of one family of
 // sprites into resources/ through `emitir`.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "Arte.h"
