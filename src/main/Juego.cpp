@@ -7,6 +7,10 @@
 
 #include "main/Recursos.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // raylib's own messages go to standard error, warnings and worse only:
@@ -28,9 +32,25 @@ void abrirVentana(unsigned int banderas) {
     InitAudioDevice();
 }
 
+void cerrarVentana() {
+    Recursos::liberarTodo();
+    if (IsAudioDeviceReady()) CloseAudioDevice();
+#ifdef __SANITIZE_ADDRESS__
+    // Leak-checked builds look for leaks while the GL driver is still loaded:
+    // once CloseWindow unloads it, its own blocks can no longer be traced to
+    // it and their suppression would not match.
+    __lsan_do_leak_check();
+#endif
+    CloseWindow();
+}
+
 Juego::Juego()
-    : mapa("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt", 40.0f, 0.0f,
+    : contadorVida("resources/Players/Gloppin/ContadorVida.png", "resources/Players/Gloppin/ContadorVida2.png",
+                   40.0f, 0.0f),
+      menuPrincipal(10, 70),
+      mapa("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt", 40.0f, 0.0f,
            1),
+      pantallaFinal(300, 40, 0),
       mundo(std::make_unique<GestorPompas>()) {
     mundo->agua = Agua({-100, -100, GetScreenHeight() / 34.6f, 61.5f}, true,
                        Recursos::textura("resources/agua.png"), static_cast<int>(mapa.bloques.size()));
@@ -78,18 +98,96 @@ void Juego::dibujar() {
         dibujarFinal();
 }
 
-void Juego::actualizarTitulo() {}
+void Juego::actualizarTitulo() {
+    // The menu only needs to tell none, one and two or more credits apart.
+    const int creditosMenu = static_cast<int>(creditos.creditos < 2 ? creditos.creditos : 2);
+    if (menuPrincipal.actualizar(creditosMenu)) siguienteEstado = ESTADO_OPCIONES;
+    creditos.actualizar();
+    mundo->marcador.actualizar();
+    comprobarInicio();
+}
 
-void Juego::actualizarJuego() { mapa.actualizar(); }
+void Juego::actualizarJuego() {
+    puntosInicioJ1 = mundo->marcador.puntosJ1;
+    puntosInicioJ2 = mundo->marcador.puntosJ2;
+    mapa.actualizar();
+    creditos.actualizar();
+    mundo->marcador.actualizar();
+    actualizarAvisoUnion();
+    // Not built yet: the game-over test, then the extra lives after the join
+    // (they need the players).
+    comprobarUnion();
+}
 
-void Juego::actualizarOpciones() {}
+void Juego::actualizarOpciones() {
+    if (IsKeyPressed(KEY_ENTER)) siguienteEstado = ESTADO_TITULO;
+}
 
-void Juego::actualizarFinal() {}
+void Juego::actualizarFinal() {
+    mundo->marcador.actualizar();
+    creditos.actualizar();
+    if (pantallaFinal.actualizar()) {
+        prepararNuevaPartida();
+        siguienteEstado = ESTADO_TITULO;
+    }
+}
 
-void Juego::dibujarTitulo() {}
+void Juego::comprobarInicio() {
+    const int jugadores = creditos.intentarInicio(IsKeyPressed(teclaJugar1), IsKeyPressed(teclaJugar2));
+    if (jugadores == 0) return;
+    // A start beats an options click of the same frame.
+    siguienteEstado = ESTADO_NIVEL_1;
+    mundo->marcador.jugador1Activo = true;
+    if (jugadores == 2) {
+        mundo->marcador.jugador2Activo = true;
+        contadorVida.dosJugadores = true;
+        pantallaFinal.dosJugadores = true;
+    }
+}
 
-void Juego::dibujarJuego() {}
+void Juego::comprobarUnion() {
+    Marcador& m = mundo->marcador;
+    if (!creditos.intentarUnion(IsKeyPressed(teclaJugar2), m.jugador1Activo, m.jugador2Activo)) return;
+    m.jugador2Activo = true;
+    contadorVida.dosJugadores = true;
+    pantallaFinal.dosJugadores = true;
+}
+
+void Juego::actualizarAvisoUnion() {
+    if (!contadorVida.dosJugadores) contadorVida.mostrarAviso = creditos.creditos >= 1;
+}
+
+void Juego::prepararNuevaPartida() {
+    Marcador& m = mundo->marcador;
+    m.jugador1Activo = false;
+    if (m.jugador2Activo) {
+        m.jugador2Activo = false;
+        contadorVida.dosJugadores = false;
+    }
+    pantallaFinal.juegoCompletado = false;
+    pantallaFinal.dosJugadores = false;
+    m.puntosJ1 = 0;
+    m.puntosJ2 = 0;
+    mundo->prepararNivel(4, 1800);
+    mundo->generador.establecerNivel(0);
+    mapa.reiniciar("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt");
+    m.guardarRecord();
+}
+
+void Juego::dibujarTitulo() {
+    menuPrincipal.dibujar();
+    creditos.dibujar();
+    mundo->marcador.dibujar();
+}
+
+void Juego::dibujarJuego() {
+    mundo->marcador.dibujar();
+    contadorVida.dibujar();
+}
 
 void Juego::dibujarOpciones() {}
 
-void Juego::dibujarFinal() {}
+void Juego::dibujarFinal() {
+    mundo->marcador.dibujar();
+    pantallaFinal.dibujar();
+}

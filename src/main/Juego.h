@@ -1,7 +1,11 @@
 #pragma once
 #include <memory>
 
+#include "main/Creditos.h"
+#include "menus/MenuPrincipal.h"
+#include "menus/PantallaFinal.h"
 #include "nivel/Mapa.h"
+#include "pompas/ContadorVida.h"
 #include "pompas/GestorPompas.h"
 
 // The game states: what a frame updates and draws.
@@ -28,9 +32,20 @@ public:
     void paso();
 
     // Objects in start-up order.
+    Creditos creditos;
+    ContadorVida contadorVida;
+    MenuPrincipal menuPrincipal;
     Mapa mapa;
+    PantallaFinal pantallaFinal;
     // The world is large and holds the lists; it lives at a fixed address.
     std::unique_ptr<GestorPompas> mundo;
+
+    // Start keys of the cabinet (the coin key lives in creditos).
+    int teclaJugar1 = KEY_ONE;
+    int teclaJugar2 = KEY_TWO;
+    // Scores at the start of the play frame, for the extra lives.
+    unsigned int puntosInicioJ1 = 0;
+    unsigned int puntosInicioJ2 = 0;
 
     int estadoJuego = ESTADO_TITULO;
     int siguienteEstado = ESTADO_TITULO;
@@ -49,8 +64,17 @@ private:
     void dibujarJuego();
     void dibujarOpciones();
     void dibujarFinal();
+
+    // Coin gate.
+    void comprobarInicio();
+    void comprobarUnion();
+    void actualizarAvisoUnion();
+    // End of a game: everything back to level 1, high score stored.
+    void prepararNuevaPartida();
 };
 
 // Seeds the random generator, opens the 800 × 450 "Spumora" window and the
 // audio device (which may fail softly: the game then runs silent).
 void abrirVentana(unsigned int banderas = 0);
+// Releases every resource, then closes the audio device and the window.
+void cerrarVentana();

@@ -6,6 +6,7 @@
 #include "frutas/Frutas.h"
 #include "nivel/Agua.h"
 #include "pompas/EstadoJugador.h"
+#include "pompas/Marcador.h"
 #include "pompas/Pompa.h"
 #include "pompas/Rayo.h"
 #include "raylib.h"
@@ -57,6 +58,7 @@ public:
     int contadorPrisa = 0;
     int limitePrisa = 5400;
     bool prisaActivada = false;
+    Marcador marcador;
 
     bool nivelTerminado = false;
     int cuentaFinal = 0;

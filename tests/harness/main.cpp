@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "main/Juego.h"
-#include "main/Recursos.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
@@ -14,8 +13,6 @@ int main(int argc, char** argv) {
     abrirVentana(banderas);
     SetTargetFPS(0);
     int resultado = RUN_ALL_TESTS();
-    Recursos::liberarTodo();
-    if (IsAudioDeviceReady()) CloseAudioDevice();
-    CloseWindow();
+    cerrarVentana();
     return resultado;
 }
