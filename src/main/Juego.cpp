@@ -113,10 +113,15 @@ void Juego::actualizarJuego() {
     mapa.actualizar();
     creditos.actualizar();
     mundo->marcador.actualizar();
+    // To come with the players: contadorVida.vidasJ1/J2 = their vidas here.
     actualizarAvisoUnion();
-    // Not built yet: the game-over test, then the extra lives after the join
-    // (they need the players).
+    // To come with the players: the game-over test here (game over when
+    // player 1 has finished dying with no lives left and, in a two-player
+    // game, player 2 too: pantallaFinal.nivelAlcanzado = estadoJuego, next
+    // state 13) ...
     comprobarUnion();
+    // ... and after the join the extra lives: one life per player when
+    // Marcador::ganaVidaExtra(puntosInicioJ1/J2, the score now).
 }
 
 void Juego::actualizarOpciones() {
@@ -143,6 +148,9 @@ void Juego::comprobarInicio() {
         contadorVida.dosJugadores = true;
         pantallaFinal.dosJugadores = true;
     }
+    // To come with the players and the level banner: mapa.mostrarRonda(1);
+    // player 1's destino {750, 50, 32, 32} (player 2's too when two start);
+    // both players' ultimoAncho 800, ultimoAlto 450 and reiniciarAparicion.
 }
 
 void Juego::comprobarUnion() {
@@ -171,6 +179,10 @@ void Juego::prepararNuevaPartida() {
     mundo->prepararNivel(4, 1800);
     mundo->generador.establecerNivel(0);
     mapa.reiniciar("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt");
+    // To come with the players, the level frame and the level sequence: reset
+    // player 1 (and player 2 when it played) as at construction, both players'
+    // rondaJefe cleared and nivel 0, marco.reiniciar, musicaJefe cleared and
+    // the level-1 enemies created again.
     m.guardarRecord();
 }
 
