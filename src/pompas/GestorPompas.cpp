@@ -382,8 +382,10 @@ void GestorPompas::dibujarPuntos() {
     altoPuntos = GetScreenHeight();
 }
 
-// The map's hurry-up music belongs to the map; it has none to stop yet.
-void GestorPompas::limpiarPrisaMapa() {}
+// Back to the level's normal track.
+void GestorPompas::limpiarPrisaMapa() {
+    if (mapa) mapa->musica.musicaPrisa = false;
+}
 
 // The invincible chaser of the hurry-up joins the enemy list here; there is no
 // chaser kind yet, so the hurry-up only warns and angers.

@@ -296,7 +296,9 @@ TEST_F(GestorPompasTest, LasPompasApinadasSeSeparanYEnvejecen) {
 }
 
 TEST_F(GestorPompasTest, AlCumplirLaCuotaTodoRevientaYElNivelAcaba600FramesDespues) {
+    usarMapa("3 20 6 1\n");
     mundo->prepararNivel(1, 1000000);
+    mapa->musica.musicaPrisa = true;
     auto [ultima, robot] = atrapada({200, 300, 32, 32});
     auto [otra, rosa] = atrapada({600, 300, 32, 32}, TIPO_ROSA);
     auto perseguidor = ponerEnemigo(TIPO_INVENCIBLE, {400, 100, 32, 32});
@@ -306,6 +308,7 @@ TEST_F(GestorPompasTest, AlCumplirLaCuotaTodoRevientaYElNivelAcaba600FramesDespu
     pasos(1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Quedan 0 enemigos por matar.\n");
     EXPECT_EQ(mundo->cuentaFinal, 1);
+    EXPECT_FALSE(mapa->musica.musicaPrisa);
     // Still-full bubbles burst without points and keep their enemies.
     EXPECT_TRUE(otra->explotando());
     EXPECT_EQ(mundo->marcador.puntosJ1, 1000u);
@@ -344,9 +347,11 @@ TEST_F(GestorPompasTest, UnaCuentaNegativaVuelveACeroYElFinEmpiezaAlFrameSiguien
 }
 
 TEST_F(GestorPompasTest, LaPrisaSueltaAlPerseguidorUnaVezSalvoConUnJugadorFuera) {
+    usarMapa("3 20 6 1\n");
     for (const bool fuera : {false, true}) {
         SCOPED_TRACE(fuera);
         mundo->prepararNivel(4, 10);
+        mapa->musica.musicaPrisa = true;  // as the warning of an earlier hurry-up left it
         auto robot = ponerEnemigo(TIPO_ROBOT, {100, 100, 32, 32});
         mundo->estadoJ2.fuera = fuera;
         pasos(10);
@@ -355,6 +360,8 @@ TEST_F(GestorPompasTest, LaPrisaSueltaAlPerseguidorUnaVezSalvoConUnJugadorFuera)
         EXPECT_EQ(mundo->prisaActivada, !fuera);
         EXPECT_EQ(robot->enfadado, !fuera);
         EXPECT_EQ(mundo->contadorPrisa, fuera ? 0 : 11);
+        // A player out of play brings the normal music back.
+        EXPECT_EQ(mapa->musica.musicaPrisa, !fuera);
         // The game clears the flag; the clock does not fire again.
         mundo->prisaActivada = false;
         pasos(50);
