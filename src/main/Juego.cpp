@@ -113,6 +113,8 @@ void Juego::actualizarJuego() {
     mapa.actualizar();
     creditos.actualizar();
     mundo->marcador.actualizar();
+    mundo->actualizar();
+    mundo->actualizarFrutas(mapa);
     // To come with the players: contadorVida.vidasJ1/J2 = their vidas here.
     actualizarAvisoUnion();
     // To come with the players: the game-over test here (game over when
@@ -195,6 +197,9 @@ void Juego::dibujarTitulo() {
 void Juego::dibujarJuego() {
     mundo->marcador.dibujar();
     contadorVida.dibujar();
+    mundo->dibujarPompas();
+    mundo->dibujarFrutas();
+    mundo->dibujarPuntos();
 }
 
 void Juego::dibujarOpciones() {}

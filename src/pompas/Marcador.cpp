@@ -1,5 +1,6 @@
 #include "pompas/Marcador.h"
 
+#include <climits>
 #include <cstdint>
 #include <utility>
 
@@ -16,6 +17,8 @@ constexpr int MARGEN_LADO = 10;
 int medir(const std::string& texto, int tamano) { return MeasureText(texto.c_str(), tamano); }
 
 }  // namespace
+
+Marcador::Marcador() : Marcador(20) {}
 
 Marcador::Marcador(int divisorFuente_, std::string rutaArchivo_)
     : divisorFuente(divisorFuente_), rutaArchivo(std::move(rutaArchivo_)) {
@@ -59,9 +62,10 @@ void Marcador::dibujar() {
     if (jugador2Activo) DrawText(puntos2.c_str(), x2 + medir(etiquetaJ2, fs), Y_TEXTO, fs, RAYWHITE);
 }
 
-void Marcador::sumarPuntos(int jugador, unsigned int puntos) {
-    unsigned int& total = jugador == 1 ? puntosJ1 : puntosJ2;
-    total += puntos;
+void Marcador::sumarPuntos(bool jugador1, unsigned int puntos) {
+    unsigned int& total = jugador1 ? puntosJ1 : puntosJ2;
+    // A score stops at the largest value rather than wrap round to nothing.
+    total = puntos > UINT_MAX - total ? UINT_MAX : total + puntos;
     if (total > record) record = total;
 }
 

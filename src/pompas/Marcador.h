@@ -7,7 +7,8 @@
 // and the high score, which lives in section "score" of the settings file.
 class Marcador {
 public:
-    explicit Marcador(int divisorFuente = 20, std::string rutaArchivo = "config.ini");
+    Marcador();
+    explicit Marcador(int divisorFuente, std::string rutaArchivo = "config.ini");
 
     static constexpr unsigned int recordInicial = 30000;
 
@@ -30,9 +31,9 @@ public:
     void actualizar();
     void dibujar();
 
-    // Adds to player 1's (jugador 1) or player 2's score; the high score
-    // follows any score that passes it.
-    void sumarPuntos(int jugador, unsigned int puntos);
+    // Adds to player 1's or player 2's score; the high score follows any
+    // score that passes it.
+    void sumarPuntos(bool jugador1, unsigned int puntos);
 
     // The high score as stored; a value that is not an unsigned 32-bit
     // decimal leaves the record as it is.

@@ -159,7 +159,7 @@ TEST_F(FlujoArcade, JugadorDosSeUneUnaSolaVez) {
     meterMoneda(*juego);
     juego->paso();
     EXPECT_TRUE(juego->contadorVida.mostrarAviso);
-    marcador.sumarPuntos(1, 1230);
+    marcador.sumarPuntos(true, 1230);
     juego->contadorVida.vidasJ1 = 2;
     juego->contadorVida.vidasJ2 = 2;
     ventana::correrFrames(*juego, 5);
@@ -175,7 +175,7 @@ TEST_F(FlujoArcade, JugadorDosSeUneUnaSolaVez) {
     meterMoneda(*juego);
     tocar(*juego, juego->teclaJugar2);
     EXPECT_EQ(juego->creditos.creditos, 1u);
-    marcador.sumarPuntos(2, 870);
+    marcador.sumarPuntos(false, 870);
     juego->paso();
     ventana::guardarCaptura("juego_dos_jugadores");
 }
@@ -192,8 +192,8 @@ TEST_F(FlujoArcade, PantallaFinalYNuevaPartida) {
     juego->creditos.creditos = 2;
     tocar(*juego, juego->teclaJugar2);
     ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
-    marcador.sumarPuntos(1, 50000);
-    marcador.sumarPuntos(2, 700);
+    marcador.sumarPuntos(true, 50000);
+    marcador.sumarPuntos(false, 700);
     // The game ends on level 3 (as the game-over test decides).
     juego->pantallaFinal.nivelAlcanzado = 3;
     juego->estadoJuego = ESTADO_FINAL;

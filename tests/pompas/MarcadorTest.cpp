@@ -72,7 +72,7 @@ TEST_F(MarcadorTest, GuardarConservaLosAjustesDelArchivo) {
     escribir(AJUSTES);
     Marcador m(20, ruta);
     ASSERT_EQ(m.record, 41000u);
-    m.sumarPuntos(1, 52000);
+    m.sumarPuntos(true, 52000);
     EXPECT_TRUE(m.guardarRecord());
 
     std::string esperado = AJUSTES;
@@ -97,16 +97,21 @@ TEST_F(MarcadorTest, GuardarSinArchivoOSinSeccion) {
 
 TEST_F(MarcadorTest, ElRecordSigueAlQueLoSupera) {
     Marcador m(20, ruta);
-    m.sumarPuntos(1, 20000);
-    m.sumarPuntos(2, 25000);
+    m.sumarPuntos(true, 20000);
+    m.sumarPuntos(false, 25000);
     EXPECT_EQ(m.record, 30000u);
-    m.sumarPuntos(2, 10000);
+    m.sumarPuntos(false, 10000);
     EXPECT_EQ(m.record, 35000u);
-    m.sumarPuntos(1, 15000);
+    m.sumarPuntos(true, 15000);
     EXPECT_EQ(m.record, 35000u);
-    m.sumarPuntos(1, 1000);
+    m.sumarPuntos(true, 1000);
     EXPECT_EQ(m.puntosJ1, 36000u);
     EXPECT_EQ(m.record, 36000u);
+    // A score at the top of its range stays there instead of wrapping to nothing.
+    m.sumarPuntos(false, 4294960000u);
+    m.sumarPuntos(false, 10000);
+    EXPECT_EQ(m.puntosJ2, 4294967295u);
+    EXPECT_EQ(m.record, 4294967295u);
 }
 
 TEST_F(MarcadorTest, VidasExtraAl30000YAl100000) {
