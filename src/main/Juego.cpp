@@ -14,12 +14,16 @@ void abrirVentana(unsigned int banderas) {
 }
 
 Juego::Juego()
-    : mapa("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt", 40.0f, 0.0f,
+    : marco("resources/mapa_nivel_1/bloque_grande.png", 40.0f, 0.0f, 1),
+      mapa("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt", 40.0f, 0.0f,
            1),
-      mundo(std::make_unique<GestorPompas>()) {
+      mundo(std::make_unique<GestorPompas>()),
+      jugador1(2.0f, 4.0f, 2.0f, 60, {750, 50, 32, 32}, mundo.get(), true),
+      jugador2(2.0f, 4.0f, 2.0f, 60, {750, 50, 32, 32}, mundo.get(), false) {
     mundo->agua = Agua({-100, -100, GetScreenHeight() / 34.6f, 61.5f}, true,
                        Recursos::textura("resources/agua.png"), static_cast<int>(mapa.bloques.size()));
     mundo->agua.activa = false;
+    mundo->marco = &marco;
     mundo->mapa = &mapa;
     mundo->prepararNivel(4, 1800);
     mundo->generador.establecerNivel(0);
@@ -65,7 +69,19 @@ void Juego::dibujar() {
 
 void Juego::actualizarTitulo() {}
 
-void Juego::actualizarJuego() { mapa.actualizar(); }
+void Juego::actualizarJuego() {
+    marco.calcularMarco();
+    mapa.actualizar();
+    actualizarJugador(jugador1);
+    if (dosJugadores) actualizarJugador(jugador2);
+}
+
+// A player's frame: its own update, every block in list order, the walls.
+void Juego::actualizarJugador(Jugador& jugador) {
+    jugador.actualizar();
+    for (Bloque& b : mapa.bloques) jugador.colisionarPlataforma(b);
+    jugador.limitarParedes(marco);
+}
 
 void Juego::actualizarOpciones() {}
 
@@ -73,7 +89,13 @@ void Juego::actualizarFinal() {}
 
 void Juego::dibujarTitulo() {}
 
-void Juego::dibujarJuego() {}
+void Juego::dibujarJuego() {
+    marco.dibujarIzquierda();
+    mapa.dibujar();
+    marco.dibujarDerecha();
+    if (!jugador1.muerteTerminada) jugador1.dibujar();
+    if (dosJugadores && !jugador2.muerteTerminada) jugador2.dibujar();
+}
 
 void Juego::dibujarOpciones() {}
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "jugador/Jugador.h"
+#include "nivel/MarcoNivel.h"
 #include "nivel/Mapa.h"
 #include "pompas/GestorPompas.h"
 
@@ -28,9 +30,13 @@ public:
     void paso();
 
     // Objects in start-up order.
+    MarcoNivel marco;
     Mapa mapa;
     // The world is large and holds the lists; it lives at a fixed address.
     std::unique_ptr<GestorPompas> mundo;
+    Jugador jugador1;
+    Jugador jugador2;
+    bool dosJugadores = false;  // player 2 plays
 
     int estadoJuego = ESTADO_TITULO;
     int siguienteEstado = ESTADO_TITULO;
@@ -49,6 +55,8 @@ private:
     void dibujarJuego();
     void dibujarOpciones();
     void dibujarFinal();
+
+    void actualizarJugador(Jugador& jugador);
 };
 
 // Seeds the random generator, opens the 800 × 450 "Spumora" window and the
