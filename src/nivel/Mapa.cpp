@@ -26,7 +26,8 @@ using escenario::origenDe;
 }  // namespace
 
 Mapa::Mapa(const std::string& rutaTextura, const std::string& rutaMapa, float margenSuperior,
-           float margenInferior, int /*varianteMusica*/) {
+           float margenInferior, int varianteMusica)
+    : musica(varianteMusica) {
     const escenario::ParTexturas par = escenario::cargarPar(rutaTextura);
     textura = par.normal;
     texturaPlana = par.plana;
@@ -85,6 +86,7 @@ void Mapa::colocarBloques(std::vector<Bloque>& lista) const {
 }
 
 void Mapa::actualizar() {
+    musica.actualizar();
     colocarBloques(bloques);
     // The incoming level follows a resize during the scroll as well.
     if (cambiando) colocarBloques(bloquesSiguientes);
@@ -105,7 +107,7 @@ void Mapa::reiniciar(const std::string& rutaTextura, const std::string& rutaMapa
 
 void Mapa::cambiarNivel(const std::string& rutaTextura, const std::string& rutaMapa) {
     if (cambiando) return;
-    musicaPrisa = false;
+    musica.musicaPrisa = false;
     cambiando = true;
     framesCambio = 0;
     const escenario::ParTexturas par = escenario::cargarPar(rutaTextura);
@@ -150,19 +152,6 @@ void Mapa::dibujarBloques(const std::vector<Bloque>& lista, const escenario::Bal
     }
 }
 
-void Mapa::dibujarPrisa() const {
-    if (!prisaVisible) return;
-    const float W = static_cast<float>(GetScreenWidth());
-    const float H = static_cast<float>(GetScreenHeight());
-    const float T = margenSuperiorActual();
-    const float B = margenInferiorActual();
-    const int f = static_cast<int>(H / divisorTexto);
-    // Measured at size 40 but drawn at the window's size: it sits a little right.
-    const int m = MeasureText(textoPrisa.c_str(), 40);
-    DrawText(textoPrisa.c_str(), static_cast<int>((W - m) * 0.5f), static_cast<int>((H - T - B) * 0.5f + T - 20),
-             f, coloresPrisa[indiceColorPrisa & 1]);
-}
-
 // Hides the tiles that reach into the margin above the playfield. It starts at
 // the first block's left edge; a map without blocks starts it at the left
 // wall's inner edge.
@@ -188,7 +177,7 @@ void Mapa::dibujar() {
     const escenario::Baldosa actual = escenario::elegir(estiloPlano, textura, texturaPlana, origen, origenPlano);
     if (!cambiando) {
         dibujarBloques(bloques, actual, 0, 0);
-        dibujarPrisa();
+        musica.dibujarAviso(margenSuperiorActual(), margenInferiorActual(), divisorTexto);
         dibujarBandaSuperior();
     } else {
         const float H = static_cast<float>(GetScreenHeight());

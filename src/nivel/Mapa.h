@@ -4,6 +4,7 @@
 
 #include "nivel/Bloque.h"
 #include "nivel/Escenario.h"
+#include "nivel/MusicaNivel.h"
 #include "raylib.h"
 
 // The level's platforms: the block list read from mapa.txt, its placement on
@@ -62,21 +63,14 @@ public:
     int contadorRonda = 0;
     std::string textoRonda;
 
-    // Hurry-up warning.
-    std::string textoPrisa = "HURRY UP!!!";
-    bool prisaVisible = false;
-    bool prisaActiva = false;
-    unsigned int contadorPrisa = 0;
-    int indiceColorPrisa = 0;
-    Color coloresPrisa[2] = {YELLOW, MAGENTA};
-    bool musicaPrisa = false;
-
     bool estiloPlano = false;
+
+    // Level music and the hurry-up warning.
+    MusicaNivel musica;
 
 private:
     void dibujarBloques(const std::vector<Bloque>& lista, const escenario::Baldosa& baldosa, double desplazarY,
                         int filasExtraSuelo);
-    void dibujarPrisa() const;
     void dibujarBandaSuperior() const;
     void dibujarRonda() const;
     void avanzarRonda();

@@ -135,9 +135,9 @@ TEST_F(MapaDibujoTest, ElCambioSustituyeBloquesYTexturasAlFinal) {
     const std::string viejo = carpeta.texturas("viejo", RED, BLUE);
     const std::string nuevo = carpeta.texturas("nuevo", GREEN, YELLOW);
     Mapa mapa = nuevoMapa("1 26 28 1\n", viejo);
-    mapa.musicaPrisa = true;
+    mapa.musica.musicaPrisa = true;
     mapa.cambiarNivel(nuevo, carpeta.mapa("siguiente.txt", "3 20 6 1\n21 20 6 1\n"));
-    EXPECT_FALSE(mapa.musicaPrisa);
+    EXPECT_FALSE(mapa.musica.musicaPrisa);
     mapa.cambiarNivel(viejo, carpeta.mapa("otro.txt", "1 1 1 1\n"));  // ignored while scrolling
     ASSERT_EQ(mapa.bloquesSiguientes.size(), 2u);
     for (int frame = 1; frame < 120; ++frame) {
