@@ -89,6 +89,8 @@ void Juego::actualizarJuego() {
     mapa.actualizar();
     actualizarJugador(jugador1);
     if (dosJugadores) actualizarJugador(jugador2);
+    mundo->actualizar();
+    mundo->actualizarFrutas(mapa);
 }
 
 // A player's frame: its own update, every block in list order, the walls.
@@ -110,6 +112,9 @@ void Juego::dibujarJuego() {
     marco.dibujarDerecha();
     if (!jugador1.muerteTerminada) jugador1.dibujar();
     if (dosJugadores && !jugador2.muerteTerminada) jugador2.dibujar();
+    mundo->dibujarPompas();
+    mundo->dibujarFrutas();
+    mundo->dibujarPuntos();
 }
 
 void Juego::dibujarOpciones() {}
