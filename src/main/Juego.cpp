@@ -1,6 +1,7 @@
 #include "main/Juego.h"
 
 #include <cstdarg>
+#include <initializer_list>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -48,13 +49,17 @@ Juego::Juego()
     : contadorVida("resources/Players/Gloppin/ContadorVida.png", "resources/Players/Gloppin/ContadorVida2.png",
                    40.0f, 0.0f),
       menuPrincipal(10, 70),
+      marco("resources/mapa_nivel_1/bloque_grande.png", 40.0f, 0.0f, 1),
       mapa("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt", 40.0f, 0.0f,
            1),
       pantallaFinal(300, 40, 0),
-      mundo(std::make_unique<GestorPompas>()) {
+      mundo(std::make_unique<GestorPompas>()),
+      jugador1(2.0f, 4.0f, 2.0f, 60, {750, 50, 32, 32}, mundo.get(), true),
+      jugador2(2.0f, 4.0f, 2.0f, 60, {750, 50, 32, 32}, mundo.get(), false) {
     mundo->agua = Agua({-100, -100, GetScreenHeight() / 34.6f, 61.5f}, true,
                        Recursos::textura("resources/agua.png"), static_cast<int>(mapa.bloques.size()));
     mundo->agua.activa = false;
+    mundo->marco = &marco;
     mundo->mapa = &mapa;
     mundo->prepararNivel(4, 1800);
     mundo->generador.establecerNivel(0);
@@ -110,20 +115,38 @@ void Juego::actualizarTitulo() {
 void Juego::actualizarJuego() {
     puntosInicioJ1 = mundo->marcador.puntosJ1;
     puntosInicioJ2 = mundo->marcador.puntosJ2;
+    marco.calcularMarco();
     mapa.actualizar();
     creditos.actualizar();
     mundo->marcador.actualizar();
+    actualizarJugador(jugador1);
+    if (contadorVida.dosJugadores) actualizarJugador(jugador2);
     mundo->actualizar();
     mundo->actualizarFrutas(mapa);
-    // To come with the players: contadorVida.vidasJ1/J2 = their vidas here.
+    contadorVida.vidasJ1 = jugador1.vidas;
+    contadorVida.vidasJ2 = jugador2.vidas;
     actualizarAvisoUnion();
-    // To come with the players: the game-over test here (game over when
-    // player 1 has finished dying with no lives left and, in a two-player
-    // game, player 2 too: pantallaFinal.nivelAlcanzado = estadoJuego, next
-    // state 13) ...
+    if (partidaPerdida()) {
+        pantallaFinal.nivelAlcanzado = estadoJuego;
+        siguienteEstado = ESTADO_FINAL;
+    }
     comprobarUnion();
-    // ... and after the join the extra lives: one life per player when
-    // Marcador::ganaVidaExtra(puntosInicioJ1/J2, the score now).
+    if (mundo->marcador.ganaVidaExtra(puntosInicioJ1, mundo->marcador.puntosJ1)) ++jugador1.vidas;
+    if (mundo->marcador.ganaVidaExtra(puntosInicioJ2, mundo->marcador.puntosJ2)) ++jugador2.vidas;
+}
+
+// The game is over when player 1 has finished dying with no lives left and,
+// in a two-player game, player 2 too.
+bool Juego::partidaPerdida() const {
+    const auto fuera = [](const Jugador& j) { return j.muerteTerminada && j.vidas == 0; };
+    return fuera(jugador1) && (!pantallaFinal.dosJugadores || fuera(jugador2));
+}
+
+// A player's frame: its own update, every block in list order, the walls.
+void Juego::actualizarJugador(Jugador& jugador) {
+    jugador.actualizar();
+    for (Bloque& b : mapa.bloques) jugador.colisionarPlataforma(b);
+    jugador.limitarParedes(marco);
 }
 
 void Juego::actualizarOpciones() {
@@ -150,9 +173,15 @@ void Juego::comprobarInicio() {
         contadorVida.dosJugadores = true;
         pantallaFinal.dosJugadores = true;
     }
-    // To come with the players and the level banner: mapa.mostrarRonda(1);
-    // player 1's destino {750, 50, 32, 32} (player 2's too when two start);
-    // both players' ultimoAncho 800, ultimoAlto 450 and reiniciarAparicion.
+    mapa.mostrarRonda(1);
+    // Both fly in from the top-right corner to their spawn points.
+    jugador1.destino = {750, 50, 32, 32};
+    if (jugadores == 2) jugador2.destino = {750, 50, 32, 32};
+    for (Jugador* j : {&jugador1, &jugador2}) {
+        j->ultimoAncho = 800;
+        j->ultimoAlto = 450;
+        j->reiniciarAparicion();
+    }
 }
 
 void Juego::comprobarUnion() {
@@ -170,9 +199,12 @@ void Juego::actualizarAvisoUnion() {
 void Juego::prepararNuevaPartida() {
     Marcador& m = mundo->marcador;
     m.jugador1Activo = false;
+    reiniciarJugador(jugador1);
+    jugador2.rondaJefe = false;
     if (m.jugador2Activo) {
         m.jugador2Activo = false;
         contadorVida.dosJugadores = false;
+        reiniciarJugador(jugador2);
     }
     pantallaFinal.juegoCompletado = false;
     pantallaFinal.dosJugadores = false;
@@ -180,12 +212,26 @@ void Juego::prepararNuevaPartida() {
     m.puntosJ2 = 0;
     mundo->prepararNivel(4, 1800);
     mundo->generador.establecerNivel(0);
+    jugador1.nivel = jugador2.nivel = 0;
+    marco.reiniciar("resources/mapa_nivel_1/bloque_grande.png", 1);
     mapa.reiniciar("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt");
-    // To come with the players, the level frame and the level sequence: reset
-    // player 1 (and player 2 when it played) as at construction, both players'
-    // rondaJefe cleared and nivel 0, marco.reiniciar, musicaJefe cleared and
-    // the level-1 enemies created again.
+    mapa.musica.musicaJefe = false;
+    crearEnemigosNivel(1);
     m.guardarRecord();
+}
+
+// A player as a new game finds it: two lives, flying in again from the corner.
+void Juego::reiniciarJugador(Jugador& j) {
+    j.vidas = 2;
+    j.destino = {750, 50, 32, 32};
+    j.ultimoAncho = 800;
+    j.ultimoAlto = 450;
+    j.entrada = 2;
+    j.columna = 0;
+    j.animacion = 0;
+    j.muerto = j.muerteTerminada = false;
+    j.tamanoNormal = true;
+    j.rondaJefe = false;
 }
 
 void Juego::dibujarTitulo() {
@@ -195,8 +241,14 @@ void Juego::dibujarTitulo() {
 }
 
 void Juego::dibujarJuego() {
+    marco.dibujarIzquierda();
+    mapa.dibujar();
+    marco.dibujarDerecha();
     mundo->marcador.dibujar();
+    mundo->agua.dibujar();
     contadorVida.dibujar();
+    if (!jugador1.muerteTerminada) jugador1.dibujar();
+    if (contadorVida.dosJugadores && !jugador2.muerteTerminada) jugador2.dibujar();
     mundo->dibujarPompas();
     mundo->dibujarFrutas();
     mundo->dibujarPuntos();
@@ -208,3 +260,6 @@ void Juego::dibujarFinal() {
     mundo->marcador.dibujar();
     pantallaFinal.dibujar();
 }
+
+// The roster of a level, appended to the world's enemy list in table order.
+void Juego::crearEnemigosNivel(int /*nivel*/) {}

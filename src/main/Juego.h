@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
 
+#include "jugador/Jugador.h"
 #include "main/Creditos.h"
 #include "menus/MenuPrincipal.h"
 #include "menus/PantallaFinal.h"
+#include "nivel/MarcoNivel.h"
 #include "nivel/Mapa.h"
 #include "pompas/ContadorVida.h"
 #include "pompas/GestorPompas.h"
@@ -35,10 +37,13 @@ public:
     Creditos creditos;
     ContadorVida contadorVida;
     MenuPrincipal menuPrincipal;
+    MarcoNivel marco;
     Mapa mapa;
     PantallaFinal pantallaFinal;
     // The world is large and holds the lists; it lives at a fixed address.
     std::unique_ptr<GestorPompas> mundo;
+    Jugador jugador1;
+    Jugador jugador2;
 
     // Start keys of the cabinet (the coin key lives in creditos).
     int teclaJugar1 = KEY_ONE;
@@ -71,6 +76,11 @@ private:
     void actualizarAvisoUnion();
     // End of a game: everything back to level 1, high score stored.
     void prepararNuevaPartida();
+
+    void actualizarJugador(Jugador& jugador);
+    bool partidaPerdida() const;
+    void reiniciarJugador(Jugador& jugador);
+    void crearEnemigosNivel(int nivel);
 };
 
 // Seeds the random generator, opens the 800 × 450 "Spumora" window and the
