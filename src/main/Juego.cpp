@@ -31,13 +31,17 @@ void abrirVentana(unsigned int banderas) {
 Juego::Juego()
     : mapa("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt", 40.0f, 0.0f,
            1),
-      mundo(std::make_unique<GestorPompas>()) {
+      opciones(RUTA_AJUSTES) {
+    // The window takes its settings before anything measures it.
+    aplicarModoVentana(opciones.ajustes.screenMode, opciones.ajustes.resolution);
+    mundo = std::make_unique<GestorPompas>();
     mundo->agua = Agua({-100, -100, GetScreenHeight() / 34.6f, 61.5f}, true,
                        Recursos::textura("resources/agua.png"), static_cast<int>(mapa.bloques.size()));
     mundo->agua.activa = false;
     mundo->mapa = &mapa;
     mundo->prepararNivel(4, 1800);
     mundo->generador.establecerNivel(0);
+    aplicarAjustes();
     rondaActiva = true;
     estadoJuego = ESTADO_TITULO;
     siguienteEstado = ESTADO_TITULO;
@@ -45,6 +49,15 @@ Juego::Juego()
 }
 
 Juego::~Juego() = default;
+
+void Juego::aplicarAjustes() {
+    const Ajustes& a = opciones.ajustes;
+    mapa.estiloPlano = a.map2d != 0;
+    mapa.musica.musicaApagada = a.muteMusic != 0;
+    mapa.musica.sonidoApagado = a.muteEffects != 0;
+    mapa.musica.variante = MusicaNivel::varianteDeAjustes(a.altMusic, a.altSkins);
+    mundo->silenciarEfectos = a.muteEffects != 0;
+}
 
 void Juego::paso() {
     actualizar();
@@ -86,7 +99,16 @@ void Juego::actualizarJuego() {
     mundo->actualizarFrutas(mapa);
 }
 
-void Juego::actualizarOpciones() {}
+// ENTER saves (the options screen may already have saved this frame: the
+// second save writes the same) and hands the settings on; the window was
+// already set by the options screen itself.
+void Juego::actualizarOpciones() {
+    opciones.actualizar();
+    if (!IsKeyPressed(KEY_ENTER)) return;
+    opciones.guardar();
+    aplicarAjustes();
+    siguienteEstado = ESTADO_TITULO;
+}
 
 void Juego::actualizarFinal() {}
 
@@ -98,6 +120,6 @@ void Juego::dibujarJuego() {
     mundo->dibujarPuntos();
 }
 
-void Juego::dibujarOpciones() {}
+void Juego::dibujarOpciones() { opciones.dibujar(); }
 
 void Juego::dibujarFinal() {}

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "menus/MenuOpciones.h"
 #include "nivel/Mapa.h"
 #include "pompas/GestorPompas.h"
 
@@ -27,8 +28,14 @@ public:
     // One frame: the update of the current state, then the drawing of the next.
     void paso();
 
+    // Copies the settings of the options screen into every object that uses
+    // them (at start-up and when the options are left with ENTER).
+    void aplicarAjustes();
+
     // Objects in start-up order.
     Mapa mapa;
+    // Reads the settings from config.ini when built.
+    MenuOpciones opciones;
     // The world is large and holds the lists; it lives at a fixed address.
     std::unique_ptr<GestorPompas> mundo;
 
