@@ -57,6 +57,8 @@ void Juego::aplicarAjustes() {
     mapa.musica.sonidoApagado = a.muteEffects != 0;
     mapa.musica.variante = MusicaNivel::varianteDeAjustes(a.altMusic, a.altSkins);
     mundo->silenciarEfectos = a.muteEffects != 0;
+    Pompa::teclaSaltarJ1 = a.teclas[TECLA_SALTAR_J1];
+    Pompa::teclaSaltarJ2 = a.teclas[TECLA_SALTAR_J2];
 }
 
 void Juego::paso() {

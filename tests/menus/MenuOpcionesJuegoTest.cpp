@@ -21,16 +21,21 @@ protected:
     CarpetaDeJuego carpeta;
     std::unique_ptr<Juego> juego;
     float volumenPrevio = 1.0f;
+    int saltosPrevios[2] = {};
 
     void SetUp() override {
         ASSERT_FALSE(carpeta.camino.empty());
         volumenPrevio = GetMasterVolume();
+        saltosPrevios[0] = Pompa::teclaSaltarJ1;
+        saltosPrevios[1] = Pompa::teclaSaltarJ2;
         carpeta.escribir("config_default.ini", FABRICA_DE_PRUEBA);
         frame = [this] { juego->paso(); };
     }
 
     void TearDown() override {
         juego.reset();
+        Pompa::teclaSaltarJ1 = saltosPrevios[0];
+        Pompa::teclaSaltarJ2 = saltosPrevios[1];
         restaurarPantalla(volumenPrevio);
     }
 
@@ -86,6 +91,19 @@ TEST_F(OpcionesEnElJuego, CambiosGuardadosConEnterSiguenEnElSiguienteArranque) {
     EXPECT_FALSE(juego->mapa.estiloPlano);
     EXPECT_EQ(juego->opciones.ajustes.teclas[TECLA_IZQUIERDA_J1], KEY_J);
     EXPECT_EQ(juego->opciones.elementoControl(TECLA_IZQUIERDA_J1).texto, "Izquierda P1: J");
+}
+
+TEST_F(OpcionesEnElJuego, EnterEntregaLasTeclasDeSaltoALasPompas) {
+    ASSERT_TRUE(guardarAjustes(ajustesDeFabrica(), RUTA_AJUSTES));
+    arrancar();
+    EXPECT_EQ(Pompa::teclaSaltarJ1, KEY_UP);
+    EXPECT_EQ(Pompa::teclaSaltarJ2, KEY_W);
+    teclaSobreControl(TECLA_SALTAR_J1, KEY_RIGHT_SHIFT);
+    teclaSobreControl(TECLA_SALTAR_J2, KEY_TAB);
+    EXPECT_EQ(Pompa::teclaSaltarJ1, KEY_UP) << "the game gets new keys with ENTER";
+    enter();
+    EXPECT_EQ(Pompa::teclaSaltarJ1, KEY_RIGHT_SHIFT);
+    EXPECT_EQ(Pompa::teclaSaltarJ2, KEY_TAB);
 }
 
 TEST_F(OpcionesEnElJuego, EnterEntregaElSonidoYLaMusicaAlMapaYAlMundo) {

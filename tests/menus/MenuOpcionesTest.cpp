@@ -255,6 +255,35 @@ TEST_F(MenuOpcionesTest, MantenerElBotonActuaUnaSolaVez) {
     EXPECT_EQ(menu->ajustes.iaMode, 0);
 }
 
+// What must stay silent: the rollover sound while the mouse goes from one
+// control straight to another, and every sound once effects are off
+// (switching them off included).
+TEST_F(MenuOpcionesTest, SonidosQueNoSuenan) {
+    apuntar(menu->elementoControl(TECLA_IZQUIERDA_J1).zona);
+    frame();
+    EXPECT_TRUE(menu->bloqueoRollover);
+    StopSound(menu->sonidoRollover);
+    apuntar(menu->elementoControl(TECLA_DERECHA_J1).zona);
+    frame();
+    EXPECT_EQ(menu->controlSeleccionado, TECLA_DERECHA_J1);
+    EXPECT_FALSE(IsSoundPlaying(menu->sonidoRollover));
+    apuntarFuera();
+    frame();
+    EXPECT_FALSE(menu->bloqueoRollover) << "a frame away from the controls lets it sound again";
+
+    StopSound(menu->sonidoClic);
+    clic(OPCION_EFECTOS);
+    ASSERT_EQ(menu->ajustes.muteEffects, 1);
+    EXPECT_FALSE(IsSoundPlaying(menu->sonidoClic));
+    clic(OPCION_MODO_IA);
+    clic(OPCION_IA_J2);
+    EXPECT_FALSE(IsSoundPlaying(menu->sonidoClic));
+    apuntar(menu->elementoControl(TECLA_MONEDA).zona);
+    frame();
+    EXPECT_FALSE(menu->bloqueoRollover);
+    EXPECT_FALSE(IsSoundPlaying(menu->sonidoRollover));
+}
+
 // ---------------------------------------------------------------- controls
 
 TEST_F(MenuOpcionesTest, ApuntarYPulsarAsignaLaTecla) {
