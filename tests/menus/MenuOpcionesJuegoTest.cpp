@@ -93,6 +93,34 @@ TEST_F(OpcionesEnElJuego, CambiosGuardadosConEnterSiguenEnElSiguienteArranque) {
     EXPECT_EQ(juego->opciones.elementoControl(TECLA_IZQUIERDA_J1).texto, "Izquierda P1: J");
 }
 
+TEST_F(OpcionesEnElJuego, ElArranqueDaALaVentanaSuTamanoYSuModo) {
+    const int monitorAncho = GetMonitorWidth(GetCurrentMonitor());
+    const int monitorAlto = GetMonitorHeight(GetCurrentMonitor());
+    struct Caso {
+        const char* pantalla;
+        bool completa;
+        int ancho;
+        int alto;
+    };
+    const Caso casos[] = {
+        {"[screen]\nscreen_mode=0\nresolution=3\n", false, 1024, 768},
+        {"[screen]\nscreen_mode=1\nresolution=3\n", true, monitorAncho, monitorAlto},
+        {"[screen]\nscreen_mode=2\nresolution=3\n", false, monitorAncho, monitorAlto},
+        {"[screen]\nscreen_mode=0\nresolution=99\n", false, 900, 600},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.pantalla);
+        carpeta.escribir("config.ini", caso.pantalla);
+        arrancar();
+        esperar();
+        EXPECT_EQ(IsWindowFullscreen(), caso.completa);
+        EXPECT_EQ(GetScreenWidth(), caso.ancho);
+        EXPECT_EQ(GetScreenHeight(), caso.alto);
+        juego.reset();
+        restaurarPantalla(volumenPrevio);
+    }
+}
+
 TEST_F(OpcionesEnElJuego, EnterEntregaLasTeclasDeSaltoALasPompas) {
     ASSERT_TRUE(guardarAjustes(ajustesDeFabrica(), RUTA_AJUSTES));
     arrancar();
