@@ -5,6 +5,10 @@
 // The fruit a killed enemy leaves where it lands.
 class Frutas : public Sprite {
 public:
+    Frutas() = default;
+    // Built by a landing enemy at its own place and size.
+    Frutas(int puntos, Rectangle destino, Vector2 pivote, int ultimoAlto, int ultimoAncho);
+
     int indiceFruta = 0;
     Texture2D texturas[3]{};  // fruit sheet, player 1's points, player 2's points
     int animacion = 0;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "enemigos/Alineacion.h"
 #include "main/Recursos.h"
 
 void abrirVentana(unsigned int banderas) {
@@ -23,6 +24,7 @@ Juego::Juego()
     mundo->mapa = &mapa;
     mundo->prepararNivel(4, 1800);
     mundo->generador.establecerNivel(0);
+    Alineacion::crear(1, *mundo, modoEnemigos);
     rondaActiva = true;
     estadoJuego = ESTADO_TITULO;
     siguienteEstado = ESTADO_TITULO;

@@ -35,6 +35,7 @@ public:
     int estadoJuego = ESTADO_TITULO;
     int siguienteEstado = ESTADO_TITULO;
     bool rondaActiva = true;
+    int modoEnemigos = 0;  // the IA_mode setting, passed to every enemy built
 
 private:
     void actualizar();

@@ -79,4 +79,7 @@ public:
     std::vector<std::shared_ptr<Frutas>> frutas;
 
     void prepararNivel(int enemigos, int limitePrisa);
+    // The enemy step: each enemy in list order is removed (quitar) or updated
+    // and then collided with every block and the frame's walls.
+    void actualizarEnemigos(Mapa& mapa, MarcoNivel& marco);
 };

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "enemigos/Caminante.h"
+
+// The ghost: walks and jumps like the robot and throws a ball (Bola) at a
+// player standing level with it at a moderate distance.
+class Fantasma : public Caminante {
+public:
+    Fantasma(const std::string& nombre, float escala, float alturaSalto, float pasoY, float pasoX,
+             float fotogramasPorSegundo, Rectangle rectAparicion, GestorPompas* mundo, int modoIA = 0);
+
+    // Animations.
+    enum Animacion : int { CAMINAR = 0, MUERTO = 1, LANZAR = 2, CAMINAR_ENFADADO = 3, LANZAR_ENFADADO = 4 };
+    static constexpr long long ESPERA_LANZAMIENTO = 5000;  // ms between a release and the next throw
+
+    bool lanzando = false;       // a throw was triggered and the ball not released yet
+    bool lanzarDerecha = false;  // the ball will fly right
+    bool enEspera = false;       // a ball was released less than 5 s ago
+    long long ultimoLanzamiento = 0;  // ms of the monotonic clock at the last release
+
+    void actualizar(const Rectangle& jugador1, const Rectangle& jugador2) override;
+    void dibujar() override;
+    void comprobarSuelo() override;
+    void colisionBloque(Bloque& bloque, int indice) override;
+    void colisionMarco(const MarcoNivel& marco) override;
+
+private:
+    void enfriar();
+    void moverse(const Rectangle& objetivo);
+    bool quiereSaltar(const Rectangle& objetivo) const;
+    void acercarseOLanzar(const Rectangle& objetivo);
+    void disparar(int lado);
+    void animarYLanzar();
+    void soltarBola();
+};
