@@ -6,6 +6,8 @@ bin=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cd "$dir"
+# A HOME of its own: no sound configuration, as on a machine without a sound card.
+export HOME="$dir"
 "$bin" >out.txt 2>err.txt
 rc=$?
 [ "$rc" -eq 1 ] || { echo "expected exit status 1, got $rc"; cat err.txt; exit 1; }
