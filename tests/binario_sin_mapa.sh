@@ -2,7 +2,7 @@
 # The real executable, started in a folder without the level-1 map, ends at
 # once with exit status 1 and one line on standard error naming the file.
 set -u
-bin=$1
+bin=$(realpath "$1")
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cd "$dir"
