@@ -27,11 +27,15 @@ run: build
 
 test: test-normal test-san
 
+# The tests get a HOME whose sound configuration is a null device, so the
+# audio paths run as with a sound card (tests/audio_nulo.asoundrc).
 test-normal: build
-	cd $(BUILD) && $(XRUN) ctest --output-on-failure
+	@mkdir -p $(BUILD)/home && cp tests/audio_nulo.asoundrc $(BUILD)/home/.asoundrc
+	cd $(BUILD) && HOME=$(CURDIR)/$(BUILD)/home $(XRUN) ctest --output-on-failure
 
 test-san: build-san
-	cd $(BUILD_SAN) && ASAN_OPTIONS=detect_leaks=1 \
+	@mkdir -p $(BUILD_SAN)/home && cp tests/audio_nulo.asoundrc $(BUILD_SAN)/home/.asoundrc
+	cd $(BUILD_SAN) && HOME=$(CURDIR)/$(BUILD_SAN)/home ASAN_OPTIONS=detect_leaks=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  $(XRUN) ctest --output-on-failure
@@ -42,5 +46,21 @@ assets:
 	@cmake --build tools/build -j$(JOBS)
 	@tools/generar.sh
 
+# Fuzzing (not part of `make test`, which replays the kept corpus): ten minutes
+# per target by default; inputs with new coverage are merged into tests/fuzz/.
+FUZZ_SECONDS ?= 600
+BUILD_FUZZ   ?= build-fuzz
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPUMORA_FUZZ=ON >/dev/null
+	@cmake --build $(BUILD_FUZZ) -j$(JOBS) --target fuzz_ini fuzz_mapa
+	@for t in ini mapa; do \
+	  rm -rf $(BUILD_FUZZ)/corpus_$$t && mkdir -p $(BUILD_FUZZ)/corpus_$$t && cp tests/fuzz/corpus_$$t/* $(BUILD_FUZZ)/corpus_$$t/; \
+	  echo "fuzz: $$t for $(FUZZ_SECONDS) s"; \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  $(XRUN) $(BUILD_FUZZ)/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
+	    -artifact_prefix=$(BUILD_FUZZ)/ $(BUILD_FUZZ)/corpus_$$t || exit 1; \
+	  $(BUILD_FUZZ)/fuzz_$$t -merge=1 tests/fuzz/corpus_$$t $(BUILD_FUZZ)/corpus_$$t >/dev/null 2>&1; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) tools/build
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) tools/build

@@ -1,12 +1,27 @@
 #include "main/Juego.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 #include "enemigos/Alineacion.h"
 #include "main/Recursos.h"
 
+namespace {
+
+// raylib's own messages go to standard error, warnings and worse only:
+// standard output carries just the game's diagnostic lines.
+void registroRaylib(int nivel, const char* texto, va_list args) {
+    if (nivel < LOG_WARNING) return;
+    std::vfprintf(stderr, texto, args);
+    std::fputc('\n', stderr);
+}
+
+}  // namespace
+
 void abrirVentana(unsigned int banderas) {
+    SetTraceLogCallback(registroRaylib);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     if (banderas != 0) SetConfigFlags(banderas);
     InitWindow(800, 450, "Spumora");

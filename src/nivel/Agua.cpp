@@ -1,5 +1,45 @@
 #include "nivel/Agua.h"
 
+#include <cstdio>
+
+#include "enemigos/Enemigo.h"
+#include "nivel/Mapa.h"
+
+namespace {
+
+bool dentroEstricto(const Bloque& b, float px, float py) {
+    return b.izquierda < px && px < b.derecha && b.arriba < py && py < b.abajo;
+}
+
+float anchoTramo() { return GetScreenWidth() / 61.5f; }
+float altoTramo() { return GetScreenHeight() / 34.6f; }
+
+// Corners of a centre-based rectangle, in the order the catches test them:
+// bottom-right, top-right, top-left, bottom-left.
+struct Esquina {
+    float x, y;
+    bool abajo;
+};
+
+void esquinas(const Rectangle& r, Esquina out[4]) {
+    const float izq = r.x - r.width / 2, der = r.x + r.width / 2;
+    const float arr = r.y - r.height / 2, aba = r.y + r.height / 2;
+    out[0] = {der, aba, true};
+    out[1] = {der, arr, false};
+    out[2] = {izq, arr, false};
+    out[3] = {izq, aba, true};
+}
+
+// Source x of a segment's frame in the water strip.
+float fotogramaTramo(int i, const TramoAgua& t) {
+    if (i == 0) return t.cayendo ? 8 : (t.haciaDerecha ? 24 : 16);
+    if (i == Agua::TRAMOS - 1) return t.cayendo ? 0 : (t.haciaDerecha ? 16 : 24);
+    if (t.cambiado) return t.cayendo ? (t.haciaDerecha ? 48 : 56) : (t.haciaDerecha ? 32 : 40);
+    return t.cayendo ? 72 : 64;
+}
+
+}  // namespace
+
 Agua::Agua(Rectangle inicio, bool haciaDerecha, Texture2D textura, int cantidadBloques) {
     for (TramoAgua& t : tramos) {
         t.rect = inicio;
@@ -10,4 +50,164 @@ Agua::Agua(Rectangle inicio, bool haciaDerecha, Texture2D textura, int cantidadB
     activa = true;
     anchoRecordado = GetScreenWidth();
     altoRecordado = GetScreenHeight();
+}
+
+void Agua::iniciar(float x, float y, bool haciaDerecha) {
+    if (activa) return;
+    TramoAgua& cabeza = tramos[0];
+    cabeza.rect = {x, y, anchoTramo(), altoTramo()};
+    cabeza.haciaDerecha = haciaDerecha;
+    anchoRecordado = GetScreenWidth();
+    altoRecordado = GetScreenHeight();
+    activa = true;
+}
+
+void Agua::fijarCantidadBloques(int cantidad) {
+    for (TramoAgua& t : tramos) t.cantidadBloques = cantidad;
+}
+
+// A stream left flowing by the previous game can meet a new window size: every
+// segment keeps its place relative to the window and takes the new size.
+void Agua::reescalar() {
+    const int W = GetScreenWidth(), H = GetScreenHeight();
+    if (W == anchoRecordado && H == altoRecordado) return;
+    for (TramoAgua& t : tramos) {
+        if (anchoRecordado > 0) t.rect.x = t.rect.x * W / anchoRecordado;
+        if (altoRecordado > 0) t.rect.y = t.rect.y * H / altoRecordado;
+        t.rect.width = anchoTramo();
+        t.rect.height = altoTramo();
+    }
+    anchoRecordado = W;
+    altoRecordado = H;
+}
+
+void Agua::actualizar(const Mapa& mapa, float paredIzquierda, float paredDerecha) {
+    if (!activa) return;
+    reescalar();
+
+    const TramoAgua cabezaPrevia = tramos[0];
+    moverCabeza(mapa);
+
+    if (tramos[TRAMOS - 1].rect.y >= 1.1f * GetScreenHeight()) {
+        for (TramoAgua& t : tramos) t.rect.x = t.rect.y = -20;
+        activa = false;
+        return;
+    }
+
+    // The body follows: each segment takes the state its predecessor had.
+    TramoAgua previo = cabezaPrevia;
+    for (int i = 1; i < TRAMOS; ++i) {
+        const TramoAgua actual = tramos[i];
+        tramos[i].rect = previo.rect;
+        tramos[i].cayendo = previo.cayendo;
+        tramos[i].haciaDerecha = previo.haciaDerecha;
+        tramos[i].cambiado = previo.cambiado;
+        previo = actual;
+    }
+
+    TramoAgua& cabeza = tramos[0];
+    if (cabeza.haciaDerecha && cabeza.rect.x + cabeza.rect.width > paredDerecha) {
+        cabeza.rect.x = paredDerecha - cabeza.rect.width;
+        cabeza.haciaDerecha = false;
+    } else if (!cabeza.haciaDerecha && cabeza.rect.x < paredIzquierda) {
+        cabeza.rect.x = paredIzquierda;
+        cabeza.haciaDerecha = true;
+    }
+}
+
+void Agua::moverCabeza(const Mapa& mapa) {
+    TramoAgua& c = tramos[0];
+    Rectangle& r = c.rect;
+    const float w = r.width, h = r.height;
+    const int total = static_cast<int>(mapa.bloques.size());
+    const int probados = c.cantidadBloques < total ? c.cantidadBloques : total;
+    c.cambiado = false;
+
+    if (c.cayendo) {
+        r.y += h;
+        for (int k = 0; k < probados; ++k) {
+            const Bloque& b = mapa.bloques[k];
+            const float xs[3] = {r.x + w - 1, r.x + w / 2, r.x + 1};
+            const float ys[2] = {r.y + h / 2, r.y + h / 4};
+            bool aterriza = false;
+            for (float py : ys)
+                for (float px : xs) aterriza = aterriza || dentroEstricto(b, px, py);
+            if (aterriza) {
+                c.cayendo = false;
+                c.cambiado = true;
+                r.y = b.arriba - h;
+                c.indiceApoyo = k;
+                return;
+            }
+        }
+        return;
+    }
+
+    r.x += c.haciaDerecha ? w : -w;
+    const float ys[3] = {r.y + h, r.y + h / 2, r.y};
+    for (int k = 0; k < probados; ++k) {
+        const Bloque& b = mapa.bloques[k];
+        const float xs[2] = {c.haciaDerecha ? r.x + w : r.x, c.haciaDerecha ? r.x + w / 2 : r.x - w / 2};
+        bool choca = false;
+        for (float px : xs)
+            for (float py : ys) choca = choca || dentroEstricto(b, px, py);
+        if (choca) {
+            r.x = c.haciaDerecha ? b.izquierda - w : b.derecha;
+            c.haciaDerecha = !c.haciaDerecha;
+            return;
+        }
+    }
+
+    const bool hayApoyo = c.indiceApoyo >= 0 && c.indiceApoyo < total;
+    const bool apoyada = hayApoyo && (dentroEstricto(mapa.bloques[c.indiceApoyo], r.x, r.y + h + 1) ||
+                                      dentroEstricto(mapa.bloques[c.indiceApoyo], r.x + w, r.y + h + 1));
+    if (!apoyada) {
+        c.cayendo = true;
+        c.cambiado = true;
+        std::printf("Aire\n");
+    }
+}
+
+void Agua::dibujar() const {
+    if (!activa) return;
+    for (int i = 0; i < TRAMOS; ++i) {
+        const TramoAgua& t = tramos[i];
+        DrawTexturePro(t.textura, {fotogramaTramo(i, t), 0, 8, 8}, t.rect, {0, 0}, 0, WHITE);
+    }
+}
+
+bool Agua::atraparJugador(const Rectangle& jugador, int inmunidad) {
+    if (!activa || inmunidad != 0) return false;
+    Esquina e[4];
+    esquinas(jugador, e);
+    for (int i = 0; i < TRAMOS; ++i) {
+        const Rectangle& s = tramos[i].rect;
+        for (const Esquina& q : e) {
+            if (s.y <= q.y && q.y <= s.y + s.height && s.x < q.x && q.x < s.x + s.width) {
+                indicePortador = i;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Agua::atraparEnemigo(Enemigo& enemigo) const {
+    if (!activa || enemigo.muriendo) return;
+    Esquina e[4];
+    esquinas(enemigo.destino, e);
+    for (int i = 0; i < TRAMOS; ++i) {
+        const Rectangle& s = tramos[i].rect;
+        for (const Esquina& q : e) {
+            // Bottom corners reach 5 px further, so an enemy walking on the
+            // stream's own platform is swept up.
+            const float margen = q.abajo ? 5.0f : 0.0f;
+            if (s.y - margen <= q.y && q.y <= s.y + s.height + margen && s.x < q.x && q.x < s.x + s.width) {
+                enemigo.tramoAgua = i;
+                enemigo.atrapadoPorAgua = true;
+                enemigo.enAgua = true;
+                return;
+            }
+        }
+    }
 }

@@ -1,20 +1,25 @@
 #pragma once
 #include "raylib.h"
 
+class Mapa;
+class Enemigo;
+
 // One square of the water stream.
 struct TramoAgua {
     Rectangle origen{0, 0, 8, 8};
     Rectangle rect{};  // top-left corner, width, height
     Vector2 pivote{0, 0};
-    bool cambiado = true;
+    bool cambiado = true;  // landed or began to fall on its last move
     Texture2D textura{};
-    int cantidadBloques = 0;
+    int cantidadBloques = 0;  // how many blocks of the map the head tests
     bool haciaDerecha = true;
     bool cayendo = true;
-    int indiceApoyo = 0;
+    int indiceApoyo = 0;  // the block the segment walks on
 };
 
-// The water stream: ten segments, head first. One per game, reused.
+// The water stream released by a popped water bubble: ten segments, head
+// first, the body following the head one frame per segment. One per game,
+// reused every time water is released.
 class Agua {
 public:
     static constexpr int TRAMOS = 10;
@@ -22,9 +27,22 @@ public:
     Agua() = default;
     Agua(Rectangle inicio, bool haciaDerecha, Texture2D textura, int cantidadBloques);
 
+    // Starts the stream at a burst bubble (ignored while it flows).
+    void iniciar(float x, float y, bool haciaDerecha);
+    // One play frame; the walls are the inner edges of the level frame.
+    void actualizar(const Mapa& mapa, float paredIzquierda, float paredDerecha);
+    void dibujar() const;
+    bool atraparJugador(const Rectangle& jugador, int inmunidad);
+    void atraparEnemigo(Enemigo& enemigo) const;
+    void fijarCantidadBloques(int cantidad);
+
     TramoAgua tramos[TRAMOS]{};
     bool activa = false;
     int indicePortador = 0;
     int anchoRecordado = 800;
     int altoRecordado = 450;
+
+private:
+    void reescalar();
+    void moverCabeza(const Mapa& mapa);
 };

@@ -25,7 +25,8 @@ std::string rutaPlana(const std::string& ruta) {
 }
 
 Mapa::Mapa(const std::string& rutaTextura, const std::string& rutaMapa, float margenSuperior,
-           float margenInferior, int /*varianteMusica*/) {
+           float margenInferior, int varianteMusica)
+    : musica(varianteMusica) {
     textura = Recursos::textura(rutaTextura);
     texturaPlana = Recursos::textura(rutaPlana(rutaTextura));
     origen = origenDe(textura);
@@ -85,7 +86,10 @@ void Mapa::colocarBloques(std::vector<Bloque>& lista) const {
     }
 }
 
-void Mapa::actualizar() { colocarBloques(bloques); }
+void Mapa::actualizar() {
+    musica.actualizar();
+    colocarBloques(bloques);
+}
 
 void Mapa::reiniciar(const std::string& rutaTextura, const std::string& rutaMapa) {
     texturaSiguiente = Recursos::textura(rutaTextura);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "nivel/Bloque.h"
+#include "nivel/MusicaNivel.h"
 #include "raylib.h"
 
 // The level's platforms: the block list read from mapa.txt, its placement on
@@ -47,6 +48,9 @@ public:
     Rectangle destino{};
 
     bool estiloPlano = false;
+
+    // Level music and the hurry-up warning.
+    MusicaNivel musica;
 };
 
 // The flat partner of a 2.5D texture path: ".png" becomes "_old.png".

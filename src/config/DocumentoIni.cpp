@@ -1,0 +1,5 @@
+#include "config/DocumentoIni.h"
+
+SeccionIni& DocumentoIni::seccion(const std::string& nombre) {
+    return buscarOAnadir(nombre);
+}

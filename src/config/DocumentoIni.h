@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "config/ListaIni.h"
+#include "config/SeccionIni.h"
+
+// An INI document: named sections in the order they were first added.
+// Section names are trimmed and lower-cased on every access, so "[ Global ]",
+// "[global]" and "[GLOBAL]" are one section.
+class DocumentoIni : public ListaIni<SeccionIni> {
+public:
+    // The section with that name, appended empty when absent. The reference
+    // stays valid while other sections are added.
+    SeccionIni& seccion(const std::string& nombre);
+};

@@ -1,0 +1,34 @@
+#include "config/Texto.h"
+
+std::string recortar(const std::string& texto) {
+    const std::size_t fin = texto.find_last_not_of(kEspaciosIni);
+    if (fin == std::string::npos) return std::string();
+    const std::size_t inicio = texto.find_first_not_of(kEspaciosIni);
+    return texto.substr(inicio, fin - inicio + 1);
+}
+
+std::string aMinusculas(const std::string& texto) {
+    std::string resultado = texto;
+    for (char& c : resultado) {
+        // Plain ASCII range test: std::tolower would be undefined for bytes
+        // above 127 on a signed char and would depend on the locale.
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return resultado;
+}
+
+std::string sustituir(const std::string& texto, const std::string& patron,
+                      const std::string& reemplazo) {
+    if (patron.empty()) return texto;
+    std::string resultado = texto;
+    std::size_t pos = resultado.find(patron);
+    while (pos != std::string::npos) {
+        resultado.replace(pos, patron.size(), reemplazo);
+        pos = resultado.find(patron, pos + reemplazo.size());
+    }
+    return resultado;
+}
+
+std::string normalizarNombreIni(const std::string& nombre) {
+    return aMinusculas(recortar(nombre));
+}
