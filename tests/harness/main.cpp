@@ -2,16 +2,34 @@
 // SPUMORA_VENTANA_VISIBLE is set), frames as fast as the machine allows.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 
 #include "main/Juego.h"
 #include "main/Recursos.h"
+
+namespace {
+
+// The GL driver is unloaded when the window closes, before the leak check at
+// exit; the blocks it keeps would then be reported with frames of an unknown
+// module that no suppression can name. Pinning every library loaded with the
+// window keeps their names for lsan.supp.
+int fijarBiblioteca(dl_phdr_info* info, size_t, void*) {
+    if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
+        dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     SetTraceLogLevel(LOG_WARNING);
     unsigned int banderas = std::getenv("SPUMORA_VENTANA_VISIBLE") ? 0 : FLAG_WINDOW_HIDDEN;
     abrirVentana(banderas);
+    dl_iterate_phdr(fijarBiblioteca, nullptr);
     SetTargetFPS(0);
     int resultado = RUN_ALL_TESTS();
     Recursos::liberarTodo();
