@@ -31,7 +31,7 @@ protected:
 
 }  // namespace
 
-TEST_F(RobotEscena, LosRobotsDelNivel1CaenYPatrullanSuMapa) {
+TEST_F(RobotEscena, LosRobotsDelNivel1BajanPorSuMapaHastaElJugador) {
     // The level-1 map as the game reads it.
     mapa.bloques = Mapa::leerMapa("resources/mapa_nivel_1/mapa.txt");
     for (int modo : {0, 1}) {
@@ -50,13 +50,15 @@ TEST_F(RobotEscena, LosRobotsDelNivel1CaenYPatrullanSuMapa) {
             EXPECT_NEAR(mundo->enemigos[i]->destino.y, aparicion[i].y, 1e-3);
         }
         bool aterrizo[4] = {};
+        bool salto = false;
         float xMin[4], xMax[4];
         std::fill(xMin, xMin + 4, 1e9f);
         std::fill(xMax, xMax + 4, -1e9f);
         for (int f = 0; f < 1500; ++f) {
             paso();
             for (int i = 0; i < 4; ++i) {
-                const Enemigo& e = *mundo->enemigos[i];
+                const Robot& e = static_cast<const Robot&>(*mundo->enemigos[i]);
+                salto = salto || e.saltoHuecoIzquierda || e.saltoHuecoDerecha;
                 ASSERT_GE(e.destino.x - e.destino.width / 2, 50 - 1e-3);
                 ASSERT_LE(e.destino.x + e.destino.width / 2, 750 + 1e-3);
                 if (!e.enAire && !e.saltando) {
@@ -68,11 +70,13 @@ TEST_F(RobotEscena, LosRobotsDelNivel1CaenYPatrullanSuMapa) {
                 xMax[i] = std::max(xMax[i], e.destino.x);
             }
         }
+        EXPECT_TRUE(salto) << "someone had to leap the gap in the floor";
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
             EXPECT_TRUE(aterrizo[i]);
             EXPECT_GT(xMax[i] - xMin[i], 300) << "it should patrol across the level";
-            // On the floor with the player it walks up to him and stops.
+            // Down platform by platform and over the gap in the floor, each ends
+            // next to the player on his piece of floor.
             EXPECT_FLOAT_EQ(mundo->enemigos[i]->destino.y, sobre(0));
             EXPECT_NEAR(mundo->enemigos[i]->destino.x, 100 + 15, 2.0f);
         }
