@@ -2,17 +2,12 @@
 
 class GestorPompas;
 
-// The fixed enemies of each numbered level.
+// Builds the enemies of a level's roster (the level table) into the world.
 namespace Alineacion {
 
-constexpr int NIVELES = 10;
-
-// Creates the enemies of level `nivel` (1 to 10) in their fixed order and
-// appends them to the world's enemy list; `modoIA` is the enemy-mode setting
-// (0 "Original", 1 "Dificil"). Any other level number creates nothing.
+// Creates the enemies of level `nivel` in roster order and appends them to the
+// world's enemy list; `modoIA` is the enemy-mode setting (0 "Original",
+// 1 "Dificil"). The boss is built by its own kind, not here.
 void crear(int nivel, GestorPompas& mundo, int modoIA);
-
-// How many enemies level `nivel` starts with (0 outside 1 to 10).
-int cantidad(int nivel);
 
 }  // namespace Alineacion
