@@ -138,7 +138,7 @@ void Enemigo::avanzarEntrada() {
 void Enemigo::llevarPorAgua() {
     // The main loop places the enemy on its water segment; it leaves the water
     // by the bottom and falls back in from the top as a killed enemy.
-    animacion = 1;
+    animacion = ANIMACION_MUERTO;
     const float H = static_cast<float>(GetScreenHeight());
     if (destino.y > 1.05f * H) {
         destino.y = -0.025f * H;
@@ -149,7 +149,7 @@ void Enemigo::llevarPorAgua() {
 }
 
 void Enemigo::avanzarSaltoMuerte() {
-    animacion = 1;
+    animacion = ANIMACION_MUERTO;
     destino.x += velMuerteX;
     destino.y += velMuerteY;
     if (inicioMuerteY == 0) inicioMuerteY = destino.y;

@@ -29,6 +29,14 @@ enum LadoBloque : int {
     LADO_ARRIBA = 4,    // above it, or anywhere else
 };
 
+// The animations every glide-in kind has at the same index (its strips of
+// walk, death, water and anger; the water strip is never shown).
+enum AnimacionEnemigo : int {
+    ANIMACION_CAMINAR = 0,
+    ANIMACION_MUERTO = 1,
+    ANIMACION_ENFADADO = 3,
+};
+
 // Every enemy kind derives from Enemigo; the world drives them only through the
 // five operations below. The routines the kinds share live here, once.
 class Enemigo : public Sprite {

@@ -11,7 +11,13 @@ public:
              float fotogramasPorSegundo, Rectangle rectAparicion, GestorPompas* mundo, int modoIA = 0);
 
     // Animations.
-    enum Animacion : int { CAMINAR = 0, MUERTO = 1, LANZAR = 2, CAMINAR_ENFADADO = 3, LANZAR_ENFADADO = 4 };
+    enum Animacion : int {
+        CAMINAR = ANIMACION_CAMINAR,
+        MUERTO = ANIMACION_MUERTO,
+        LANZAR = 2,
+        CAMINAR_ENFADADO = ANIMACION_ENFADADO,
+        LANZAR_ENFADADO = 4,
+    };
     static constexpr long long ESPERA_LANZAMIENTO = 5000;  // ms between a release and the next throw
 
     bool lanzando = false;       // a throw was triggered and the ball not released yet

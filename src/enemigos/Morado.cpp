@@ -36,12 +36,12 @@ void Morado::actualizar(const Rectangle& jugador1, const Rectangle& jugador2) {
 void Morado::volar() {
     pasoX = destino.width * 0.0625f;
     if (enfadado) {
-        animacion = 3;
+        animacion = ANIMACION_ENFADADO;
         pasoX = destino.width * 1.5f * 0.0625f;
     }
     pasoY = destino.height / 10;
     if (muriendo) {
-        animacion = 1;
+        animacion = ANIMACION_MUERTO;
         destino.y += pasoY * 0.5f;
         return;
     }

@@ -34,12 +34,12 @@ void Robot::actualizar(const Rectangle& jugador1, const Rectangle& jugador2) {
 void Robot::moverse(const Rectangle& t) {
     pasoX = destino.width * 0.0625f;
     if (enfadado) {
-        animacion = 3;
+        animacion = ANIMACION_ENFADADO;
         pasoX = 2 * destino.width * 0.0625f;
     }
     pasoY = destino.height / 10;
     if (muriendo) {
-        animacion = 1;
+        animacion = ANIMACION_MUERTO;
         destino.y += pasoY * 0.5f;
     } else if (!saltando && enAire) {
         destino.y += pasoY * 0.5f;

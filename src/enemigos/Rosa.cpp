@@ -58,12 +58,12 @@ void Rosa::volar(const Rectangle& objetivo) {
     if (enfadado) {
         pasoX *= 1.5f;
         pasoY *= 1.5f;
-        animacion = 3;
+        animacion = ANIMACION_ENFADADO;
     }
     paso = pasoX;
     medioPaso = pasoX * 0.5f;
     if (muriendo) {
-        animacion = 1;
+        animacion = ANIMACION_MUERTO;
         destino.y += pasoY * 0.5f;
     } else if (modoOriginal) {
         if (contadorTramo >= TRAMO || (contadorTramo >= TRAMO_ENFADADA && enfadado)) {

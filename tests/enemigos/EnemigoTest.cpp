@@ -336,3 +336,25 @@ TEST_F(EnemigoBase, MasAllaDeLaPosicion27NoHayMemoriaDeLados) {
         EXPECT_EQ(mundo->enemigos[i]->enAire, i >= Bloque::MAX_ENEMIGOS);
     }
 }
+
+TEST_F(EnemigoBase, ElArcoDeMuerteCaeElDobleDePrisaPorEncimaDeLaVentana) {
+    bloques({});
+    struct Caso {
+        float y, gravedad;
+    };
+    // H × 0.00005 per frame inside the window, twice that above its top edge.
+    const Caso casos[] = {{100, 450 * 0.00005f}, {-5, 450 * 0.0001f}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.y);
+        mundo->enemigos.clear();
+        auto e = colocar(robot(mundo.get()), 400, c.y + 2);
+        e->saltoMuerte = e->muriendo = true;
+        e->velMuerteX = 0;
+        e->velMuerteY = -2;
+        paso();
+        EXPECT_FLOAT_EQ(e->destino.y, c.y);
+        EXPECT_FLOAT_EQ(e->inicioMuerteY, c.y);
+        EXPECT_FLOAT_EQ(e->velMuerteY, -2 + c.gravedad);
+        EXPECT_EQ(e->animacion, ANIMACION_MUERTO);
+    }
+}
