@@ -1,24 +1,79 @@
 #include "frutas/Frutas.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "main/Recursos.h"
+#include "pompas/Reescalado.h"
 
-Frutas::Frutas(int puntos_, Rectangle destino_, Vector2 pivote_, int ultimoAlto_, int ultimoAncho_) {
+namespace {
+
+// Points pictures by fruit cell; cells beyond the sheet use the last.
+constexpr Rectangle ORIGENES_PUNTOS[Frutas::CELDAS] = {
+    {306, 0, 15, 8}, {487, 0, 15, 9}, {522, 0, 16, 9}, {540, 0, 16, 9}, {558, 0, 16, 9},
+    {576, 0, 16, 9}, {594, 0, 16, 9}, {0, 14, 16, 9},  {18, 14, 16, 9},
+};
+
+int celdaDe(int puntos) {
+    if (puntos == 500) return 0;
+    return std::clamp(puntos / 1000, 0, Frutas::CELDAS - 1);
+}
+
+}  // namespace
+
+Frutas::Frutas(int puntos_, Rectangle destino_, Vector2 pivote_, int ultimoAlto_, int ultimoAncho_)
+    : indiceFruta(celdaDe(puntos_)),
+      puntos(puntos_),
+      ultimoAlto(ultimoAlto_),
+      ultimoAncho(ultimoAncho_),
+      framesSubida(std::rand() % 51 + 50) {
     texturas[0] = Recursos::textura("resources/frutas/frutas.png");
     texturas[1] = Recursos::textura("resources/puntos/puntosVex.png");
     texturas[2] = Recursos::textura("resources/puntos/puntosTam.png");
-    puntos = puntos_;
-    // The fruit sheet holds one 16 × 16 cell per thousand points; 500 is the first.
-    indiceFruta = puntos == 500 ? 0 : puntos / 1000;
     origen = {16.0f * indiceFruta, 0, 16, 16};
     escala = 2.0f;
     destino = destino_;
     pivote = pivote_;
-    animacion = 0;
-    pasoSubida = 1;
-    contadorSubida = 0;
-    framesSubida = std::rand() % 51 + 50;
-    ultimoAlto = ultimoAlto_;
-    ultimoAncho = ultimoAncho_;
+}
+
+Rectangle Frutas::origenPuntos(int indice) { return ORIGENES_PUNTOS[std::clamp(indice, 0, CELDAS - 1)]; }
+
+long long Frutas::milisegundos() {
+    using namespace std::chrono;
+    static const steady_clock::time_point inicio = steady_clock::now();
+    return duration_cast<milliseconds>(steady_clock::now() - inicio).count();
+}
+
+void Frutas::actualizar() {
+    reescalarCentrado(destino, pivote, ultimoAlto, ultimoAncho);
+    const int H = GetScreenHeight();
+    if (destino.y > H + 10) destino.y = -50;
+    if (temporizando && milisegundos() - inicioTemporizador > ESPERA_MS) terminada = true;
+    if (!cogidaJ1 && !cogidaJ2) return;
+    origen = origenPuntos(indiceFruta);
+    if (cogidaJ1) {
+        animacion = 1;
+        pasoSubida = 2;
+        subir();
+    }
+    if (cogidaJ2) {
+        animacion = 2;
+        pasoSubida = 2;
+        subir();
+    }
+}
+
+void Frutas::subir() {
+    if (contadorSubida < framesSubida) {
+        ++contadorSubida;
+        destino.y -= pasoSubida / 2;
+    } else if (!temporizando) {
+        temporizando = true;
+        inicioTemporizador = milisegundos();
+    }
+}
+
+void Frutas::dibujar() {
+    DrawTexturePro(texturas[std::clamp(animacion, 0, 2)], origen, destino, pivote, 0, WHITE);
 }

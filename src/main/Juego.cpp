@@ -82,7 +82,11 @@ void Juego::dibujar() {
 
 void Juego::actualizarTitulo() {}
 
-void Juego::actualizarJuego() { mapa.actualizar(); }
+void Juego::actualizarJuego() {
+    mapa.actualizar();
+    mundo->actualizar();
+    mundo->actualizarFrutas(mapa);
+}
 
 void Juego::actualizarOpciones() {}
 
@@ -90,7 +94,11 @@ void Juego::actualizarFinal() {}
 
 void Juego::dibujarTitulo() {}
 
-void Juego::dibujarJuego() {}
+void Juego::dibujarJuego() {
+    mundo->dibujarPompas();
+    mundo->dibujarFrutas();
+    mundo->dibujarPuntos();
+}
 
 void Juego::dibujarOpciones() {}
 
