@@ -5,7 +5,7 @@
 
 #include "enemigos/Botellas.h"
 #include "enemigos/DibujoCelda.h"
-#include "enemigos/Reloj.h"
+#include "frutas/Frutas.h"
 #include "main/Recursos.h"
 #include "pompas/GestorPompas.h"
 
@@ -71,7 +71,7 @@ void Boss::actualizar(const Rectangle&, const Rectangle&) {
 }
 
 bool Boss::tocaLanzar() const {
-    return sinBotellas || relojMilisegundos() - ultimaBotella > intervaloSegundos * 1000LL;
+    return sinBotellas || Frutas::milisegundos() - ultimaBotella > intervaloSegundos * 1000LL;
 }
 
 void Boss::pasoEstado() {
@@ -83,7 +83,7 @@ void Boss::pasoEstado() {
         // The hit flashes the dead image for this one frame.
         golpeado = false;
         animacion = GOLPE;
-    } else if (atrapadoJefe && relojMilisegundos() - inicioAtrapado > intervaloSegundos * 1000LL) {
+    } else if (atrapadoJefe && Frutas::milisegundos() - inicioAtrapado > intervaloSegundos * 1000LL) {
         // Escapes angry, with the hit points the trap restored.
         atrapadoJefe = false;
         muriendo = false;
@@ -99,7 +99,7 @@ void Boss::pasoEstado() {
         muriendo = true;
         vida = VIDA_INICIAL;
         atrapadoJefe = true;
-        inicioAtrapado = relojMilisegundos();
+        inicioAtrapado = Frutas::milisegundos();
     }
 }
 
@@ -226,6 +226,6 @@ void Boss::lanzarBotellas() {
         // The world may be walking its list right now; it steps appended enemies in this same frame.
         if (mundo != nullptr) mundo->enemigos.push_back(botella);
     }
-    ultimaBotella = relojMilisegundos();
+    ultimaBotella = Frutas::milisegundos();
     sinBotellas = false;
 }

@@ -1,10 +1,10 @@
 #include "enemigos/Fantasma.h"
 
-#include <iostream>
+#include <cstdio>
 #include <memory>
 
 #include "enemigos/Bola.h"
-#include "enemigos/Reloj.h"
+#include "frutas/Frutas.h"
 #include "pompas/GestorPompas.h"
 
 namespace {
@@ -56,7 +56,7 @@ void Fantasma::actualizar(const Rectangle& jugador1, const Rectangle& jugador2) 
 }
 
 void Fantasma::enfriar() {
-    const bool pasado = relojMilisegundos() - ultimoLanzamiento > ESPERA_LANZAMIENTO;
+    const bool pasado = Frutas::milisegundos() - ultimoLanzamiento > ESPERA_LANZAMIENTO;
     if (pasado && (enEspera || !modoOriginal)) {
         divisorTick = DIVISOR_NORMAL;
         enEspera = false;
@@ -109,7 +109,7 @@ void Fantasma::acercarseOLanzar(const Rectangle& t) {
         destino.x += andar * pasoX;
         mirarHacia(andar);
         haciaDerecha = andar > 0 ? 1 : 0;
-        if (modoOriginal) std::cout << "gil" << std::endl;
+        if (modoOriginal) std::printf("gil\n");
     } else if (x > t.x + tol && !enEspera) {
         disparar(-1);
     } else if (x < t.x - tol && !enEspera) {
@@ -142,7 +142,7 @@ void Fantasma::soltarBola() {
                                        ultimoAncho, ultimoAlto, pivote);
     // The world may be walking its list right now; it steps appended enemies in this same frame.
     if (mundo != nullptr) mundo->enemigos.push_back(bola);
-    ultimoLanzamiento = relojMilisegundos();
+    ultimoLanzamiento = Frutas::milisegundos();
     enEspera = true;
 }
 
@@ -157,7 +157,7 @@ void Fantasma::colisionBloque(Bloque& bloque, int indice) {
     if (ignoraBloques()) return;
     if (tocaBloque(bloque)) {
         const int lado = bloque.leerLadoEnemigo(indice);
-        if (lado == LADO_IZQUIERDA) std::cout << "e" << std::endl;
+        if (lado == LADO_IZQUIERDA) std::printf("e\n");
         reaccionarBloque(lado, bloque);
     } else {
         // Side blocks are probed a little lower than the head.

@@ -23,7 +23,7 @@ public:
     bool lanzando = false;       // a throw was triggered and the ball not released yet
     bool lanzarDerecha = false;  // the ball will fly right
     bool enEspera = false;       // a ball was released less than 5 s ago
-    long long ultimoLanzamiento = 0;  // ms of the monotonic clock at the last release
+    long long ultimoLanzamiento = 0;  // the game's millisecond clock at the last release
 
     void actualizar(const Rectangle& jugador1, const Rectangle& jugador2) override;
     void dibujar() override;

@@ -1,4 +1,4 @@
-#include <iostream>
+#include <cstdio>
 #include <memory>
 
 #include "nivel/Mapa.h"
@@ -16,7 +16,7 @@ void GestorPompas::actualizarEnemigos(Mapa& mapa, MarcoNivel& marco) {
             // Water kills are counted when the enemy leaves; the boss likewise.
             if (enemigo->atrapadoPorAgua) {
                 --enemigosRestantes;
-                std::cout << "Quedan " << static_cast<int>(enemigosRestantes) << " enemigos por matar." << std::endl;
+                std::printf("Quedan %d enemigos por matar.\n", static_cast<int>(enemigosRestantes));
             } else if (enemigo->tipo == TIPO_JEFE) {
                 --enemigosRestantes;
             }

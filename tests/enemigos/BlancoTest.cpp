@@ -191,5 +191,6 @@ TEST_F(BlancoEscena, SeDibujaAlAparecerAlCambiarDeImagenYAlCaminar) {
         EXPECT_GT(mejor.r + mejor.g + mejor.b, 200) << "frame " << f;
     }
     EXPECT_EQ(b->animacion, Blanco::CAMINAR);
+    dibujar(true);
     ventana::guardarCaptura("blanco");
 }

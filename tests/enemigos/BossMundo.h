@@ -10,16 +10,17 @@
 #include <memory>
 
 #include "enemigos/Boss.h"
-#include "enemigos/Botellas.h"
-#include "enemigos/Reloj.h"
+#include "frutas/Frutas.h"
 #include "harness/Ventana.h"
 #include "nivel/Mapa.h"
+#include "nivel/MarcoNivel.h"
 #include "pompas/GestorPompas.h"
 
 class BossMundo : public testing::Test {
 protected:
     std::unique_ptr<GestorPompas> mundo = std::make_unique<GestorPompas>();
     Mapa mapa{"resources/mapa_boss/bloque_pequeno.png", "resources/mapa_boss/mapa.txt", 40.0f, 0.0f, 1};
+    MarcoNivel marco{"resources/mapa_boss/bloque_grande.png", 40.0f, 0.0f, 11};
 
     void TearDown() override { ventana::restaurarTamano(); }
 
@@ -64,23 +65,29 @@ protected:
         }
     }
 
-    // Frames of play: the map follows the window, the enemies are stepped.
+    // Frames of play: the frame and the map follow the window, then the
+    // world's enemy step.
     void paso(int frames = 1) {
         for (int f = 0; f < frames; ++f) {
+            marco.calcularMarco();
             mapa.colocarBloques(mapa.bloques);
             ajustarRelojes();
-            pasoEnemigos();
+            mundo->actualizarEnemigos(mapa, marco);
             anotarRelojes();
             ++fotograma;
         }
     }
 
-    // Draws one frame of the level's enemies for a person to look at.
-    void dibujar() {
+    // Draws one frame of the level's enemies, alone on black or over the
+    // level's walls and platforms as the game shows them.
+    void dibujar(bool conNivel = false) {
         BeginDrawing();
         ClearBackground(BLACK);
-        for (const Bloque& b : mapa.bloques)
-            DrawRectangleLinesEx({b.izquierda, b.arriba, b.derecha - b.izquierda, b.abajo - b.arriba}, 1, DARKGRAY);
+        if (conNivel) {
+            marco.dibujarIzquierda();
+            mapa.dibujar();
+            marco.dibujarDerecha();
+        }
         for (const auto& e : mundo->enemigos) e->dibujar();
         EndDrawing();
     }
@@ -104,7 +111,7 @@ private:
     std::map<std::shared_ptr<Enemigo>, Marcas> marcas;
 
     void ajustarRelojes() {
-        const long long real = relojMilisegundos();
+        const long long real = Frutas::milisegundos();
         for (const auto& e : mundo->enemigos) {
             if (e->tipo != TIPO_JEFE) continue;
             auto& b = static_cast<Boss&>(*e);
@@ -119,39 +126,6 @@ private:
             const auto& b = static_cast<const Boss&>(*jefe);
             if (b.ultimaBotella != m.escritaBotella) m.botella = ahora() + MEDIO_FOTOGRAMA;
             if (b.inicioAtrapado != m.escritaAtrapado) m.atrapado = ahora() + MEDIO_FOTOGRAMA;
-        }
-    }
-
-    // The world's enemy step as the game runs it, with the frame's walls read
-    // from the window (where the level frame puts them): an enemy with quitar
-    // is erased (the boss counted as defeated), any other is updated and then
-    // met with the blocks (the boss and its bottles only the first and the
-    // last) and the walls.
-    void pasoEnemigos() {
-        const float W = static_cast<float>(GetScreenWidth());
-        const float izquierda = W / 16;
-        const float derecha = W - W / 16;
-        auto& lista = mundo->enemigos;
-        for (std::size_t i = 0; i < lista.size();) {
-            const std::shared_ptr<Enemigo> e = lista[i];
-            if (e->quitar) {
-                if (e->atrapadoPorAgua || e->tipo == TIPO_JEFE) --mundo->enemigosRestantes;
-                lista.erase(lista.begin() + static_cast<long>(i));
-                continue;
-            }
-            e->actualizar(mundo->estadoJ1.rect, mundo->estadoJ2.rect);
-            const bool soloExtremos = e->tipo == TIPO_JEFE || e->tipo == TIPO_BOTELLA;
-            const std::size_t n = mapa.bloques.size();
-            for (std::size_t k = 0; k < n; ++k) {
-                if (soloExtremos && k != 0 && k + 1 != n) continue;
-                e->comprobarSuelo();
-                e->colisionBloque(mapa.bloques[k], static_cast<int>(i));
-                if (e->tipo == TIPO_BOTELLA)
-                    static_cast<Botellas&>(*e).chocarParedes(izquierda, derecha);
-                else if (e->tipo == TIPO_JEFE)
-                    e->colisionParedes(izquierda, derecha);
-            }
-            ++i;
         }
     }
 };

@@ -318,5 +318,6 @@ TEST_F(BossEscena, SeDibujaConSusBotellasDondeEstan) {
     // Nothing is drawn where no sprite is.
     EXPECT_FALSE(pintado({700, 80, 0, 0}));
     UnloadImage(pantalla);
+    dibujar(true);
     ventana::guardarCaptura("jefe_y_botellas");
 }

@@ -358,3 +358,40 @@ TEST_F(EnemigoBase, ElArcoDeMuerteCaeElDobleDePrisaPorEncimaDeLaVentana) {
         EXPECT_EQ(e->animacion, ANIMACION_MUERTO);
     }
 }
+
+TEST_F(EnemigoBase, AtrapadoYReventadoUnRobotVuelaCaeYDejaSuFruta) {
+    bloques({{1, 26, 28, 1}});
+    mundo->mapa = &mapa;
+    mundo->prepararNivel(4, 1000000);
+    auto r = colocar(robot(mundo.get()), 400, sobre(0) - 3);
+    paso(5);
+    ASSERT_FALSE(r->enAire);
+    // Player 1 blows a bubble right onto it: trapped, it leaves the list.
+    mundo->estadoJ1.rect = {200, sobre(0), 32, 32};
+    auto pompa = std::make_shared<Pompa>(Texture2D{}, r->destino, 5.0f, 100.0f, 600, true);
+    mundo->pompas.push_back(pompa);
+    mundo->actualizar();
+    paso();
+    ASSERT_TRUE(mundo->enemigos.empty());
+    EXPECT_EQ(pompa->enemigo, r);
+    // The player falls onto the floating bubble and pops it.
+    testing::internal::CaptureStdout();
+    for (int f = 0; f < 600 && mundo->enemigos.empty(); ++f) {
+        mundo->estadoJ1.rect = {pompa->destino.x + 5, pompa->destino.y - 10, 32, 32};
+        mundo->estadoJ1.cayendo = true;
+        mundo->actualizar();
+        paso();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Quedan 3 enemigos por matar.\n");
+    ASSERT_FALSE(mundo->enemigos.empty());
+    EXPECT_TRUE(r->muriendo);
+    mundo->estadoJ1.rect = {-1, -1, -1, -1};
+    for (int f = 0; f < 2000 && !mundo->enemigos.empty(); ++f) {
+        mundo->actualizar();
+        paso();
+    }
+    EXPECT_TRUE(mundo->enemigos.empty());
+    ASSERT_EQ(mundo->frutas.size(), 1u);
+    EXPECT_EQ(mundo->frutas[0]->puntos, 500);  // first of its chain
+    EXPECT_EQ(mundo->enemigosRestantes, 3);
+}

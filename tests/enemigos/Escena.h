@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <iostream>
+#include <cstdio>
 #include <memory>
 
 #include "enemigos/Bola.h"
@@ -77,7 +77,7 @@ private:
             if (e->quitar) {
                 if (e->atrapadoPorAgua) {
                     --mundo->enemigosRestantes;
-                    std::cout << "Quedan " << static_cast<int>(mundo->enemigosRestantes) << " enemigos por matar." << std::endl;
+                    std::printf("Quedan %d enemigos por matar.\n", static_cast<int>(mundo->enemigosRestantes));
                 } else if (e->tipo == TIPO_JEFE) {
                     --mundo->enemigosRestantes;
                 }

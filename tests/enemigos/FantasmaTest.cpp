@@ -7,7 +7,7 @@
 
 #include "enemigos/Bola.h"
 #include "enemigos/Escena.h"
-#include "enemigos/Reloj.h"
+#include "frutas/Frutas.h"
 
 namespace {
 
@@ -103,12 +103,12 @@ TEST_F(Fantasmas, NoLanzaOtraBolaHastaCincoSegundosDespues) {
     ASSERT_NE(bola(), nullptr);
     // Hold the release at "just now" whatever the speed of the machine.
     for (int i = 0; i < 300; ++i) {
-        f->ultimoLanzamiento = relojMilisegundos();
+        f->ultimoLanzamiento = Frutas::milisegundos();
         paso();
         EXPECT_FALSE(f->lanzando);
     }
     mundo->enemigos.erase(mundo->enemigos.begin() + 1, mundo->enemigos.end());
-    f->ultimoLanzamiento = relojMilisegundos() - Fantasma::ESPERA_LANZAMIENTO - 1;
+    f->ultimoLanzamiento = Frutas::milisegundos() - Fantasma::ESPERA_LANZAMIENTO - 1;
     EXPECT_LT(hastaLaBola(60), 60);
 }
 
