@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <string>
+
 #include "enemigos/Sprite.h"
 #include "nivel/Bloque.h"
 
@@ -17,10 +20,29 @@ enum TipoEnemigo : int {
     TIPO_BOTELLA = -3,
 };
 
+// Side of a block as an enemy last met it, stored per block and list position.
+enum LadoBloque : int {
+    LADO_NINGUNO = 0,
+    LADO_DERECHA = 1,   // the block is just to the enemy's right
+    LADO_IZQUIERDA = 2, // just to its left
+    LADO_ABAJO = 3,     // just below it: the enemy lands on it
+    LADO_ARRIBA = 4,    // above it, or anywhere else
+};
+
+// The animations every glide-in kind has at the same index (its strips of
+// walk, death, water and anger; the water strip is never shown).
+enum AnimacionEnemigo : int {
+    ANIMACION_CAMINAR = 0,
+    ANIMACION_MUERTO = 1,
+    ANIMACION_ENFADADO = 3,
+};
+
 // Every enemy kind derives from Enemigo; the world drives them only through the
-// five operations below. The shared routines of the kinds live here, once.
+// five operations below. The routines the kinds share live here, once.
 class Enemigo : public Sprite {
 public:
+    static constexpr int MAX_ANIMACIONES = 5;
+
     // Boss only.
     bool sinVida = false;
     bool golpeado = false;
@@ -54,6 +76,37 @@ public:
 
     GestorPompas* mundo = nullptr;
 
+    // Entry glide from the top centre to the spawn point (0: no glide).
+    signed char entrada = 0;
+    Rectangle rectEntrada{400, 50, 32, 32};
+    Rectangle rectAparicion{};
+    int entradaContador = 0;
+    int entradaDuracion = 180;
+    double entradaPasoX = 0;
+    double entradaPasoY = 0;
+    bool entradaSinPasos = true;
+    int anchoOrigen = 16;  // the images face left; a negative source width faces right
+
+    // Animation: one horizontal strip of equal cells per animation.
+    std::array<Texture2D, MAX_ANIMACIONES> texturas{};
+    std::array<int, MAX_ANIMACIONES> fotogramas{};
+    // Image whose cells size each animation (an angry strip may borrow the plain one's).
+    std::array<int, MAX_ANIMACIONES> imagenCelda{0, 1, 2, 3, 4};
+    int anchoCelda = 0;
+    int altoCelda = 0;
+    int animacion = 0;
+    int columna = 0;
+    int fotogramasPorSegundo = 60;
+    int contadorTick = 0;
+    int divisorTick = 4;
+
+    Bloque plataformaActual{};  // the platform last landed on
+    int haciaDerecha = 0;       // heading: 0 left, 1 right
+    float toleranciaX = 15;     // dead bands around the target, scaled with the window
+    float toleranciaY = 15;
+    bool frutaSoltada = false;
+    bool modoOriginal = true;  // enemy mode "Original" (0) rather than "Dificil"
+
     virtual void actualizar(const Rectangle& jugador1, const Rectangle& jugador2) = 0;
     virtual void dibujar() = 0;
     virtual void comprobarSuelo() = 0;
@@ -66,4 +119,65 @@ public:
 
     // Whether the bubble world may trap this kind.
     bool atrapable() const { return tipo >= 0 && tipo != TIPO_JEFE; }
+
+    // --- Shared routines ---
+
+    // Size and frame set-up common to every kind: sprites of 16 × escala.
+    void iniciar(const std::string& nombre, float escala, float alturaSalto, float pasoY, float pasoX);
+    // Draws the death-arc velocities once; copies keep them.
+    void sortearSaltoMuerte();
+
+    // Follows the window size: heights by H / 14.0625, widths by W / 25,
+    // positions and distances in proportion.
+    void reescalar();
+    // The common head of a frame: rescale, remember the rectangle, then the
+    // glide, the water carriage or the death arc. True when one of those took
+    // the frame and the kind's own behaviour must not run.
+    bool pasoComun();
+    void avanzarEntrada();
+    void llevarPorAgua();
+    void avanzarSaltoMuerte();
+    // The player to head for; an absent player has x = y = -1.
+    Rectangle elegirObjetivo(const Rectangle& jugador1, const Rectangle& jugador2) const;
+    // Wraps a flyer (and a ghost) from bottom to top and back.
+    void envolverVertical();
+    // Advances the animation clock; true when a new column was taken.
+    bool animar();
+    void dibujarSprite();
+
+    // Platform contact and classification of a block not touched. The lower
+    // probe sits `sondaInferior` of the height below the centre (a bottle's
+    // reaches its very bottom).
+    bool tocaBloque(const Bloque& b, double sondaInferior = 0.49) const;
+    // The side code of an untouched block (1-3, else 4). `alturaSondaLateral`
+    // is the fraction of the height above the centre probed for side blocks.
+    int clasificarBloque(const Bloque& b, float alturaSondaLateral = 0.5f, double sondaInferior = 0.49) const;
+    // The same, but 4 only for a block just above, and 0 when nothing matches.
+    int clasificarBloqueEstricto(const Bloque& b) const;
+    // Gliding and the death arc pass through platforms.
+    bool ignoraBloques() const { return entrada > 0 || saltoMuerte; }
+
+    // Feet on plataformaActual (within a pixel above its top) and a side over it.
+    bool estaDePie() const;
+    // The standing test; a dying enemy that stands drops its fruit.
+    void comprobarSueloComun();
+    void soltarFruta();
+    // Points of the fruit this death leaves, 0 for none.
+    int valorFruta() const;
+
+    // Keeps the enemy between the frame's walls; walls turn it round.
+    void colisionParedes(float paredIzquierda, float paredDerecha);
+    void colisionMarcoComun(const MarcoNivel& marco);
+    static float paredIzquierda(const MarcoNivel& marco);
+    static float paredDerecha(const MarcoNivel& marco);
+
+    // Faces right (d > 0) or left (the images face left).
+    void mirarHacia(int d);
+
+protected:
+    // The common construction of the glide-in kinds (Morado, Robot, Rosa, Fantasma).
+    void construirFamilia(const char* const* rutas, const int* cuadros, int cantidad, int tipoEnemigo,
+                          const std::string& nombre, float escala, float alturaSalto, float pasoY,
+                          float pasoX, float fotogramasPorSegundo, Rectangle rectAparicion,
+                          GestorPompas* mundo, int modoIA);
 };

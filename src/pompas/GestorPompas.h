@@ -86,6 +86,9 @@ public:
     // The bubble step: trapping, popping, chains and points, the end of the
     // level, the hurry-up clock and the level's own bubbles.
     void actualizar();
+    // The enemy step: each enemy in list order is removed (quitar) or updated
+    // and then collided with every block and the frame's walls.
+    void actualizarEnemigos(Mapa& mapa, MarcoNivel& marco);
     // The fruit step: finished fruits go, the others rise and find their block.
     void actualizarFrutas(Mapa& mapa);
 

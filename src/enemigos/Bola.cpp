@@ -1,0 +1,74 @@
+#include "enemigos/Bola.h"
+
+#include "main/Recursos.h"
+
+namespace {
+constexpr int COLUMNA_FINAL = 3;  // the burst ends on this column
+}
+
+Bola::Bola(const std::string& nombre, float escala_, float alturaSalto_, float pasoY_, float pasoX_,
+           float fotogramasPorSegundo_, Rectangle destino_, bool haciaDerecha_, int ultimoAncho_, int ultimoAlto_,
+           Vector2 pivote_) {
+    texturas[VOLAR] = Recursos::textura("resources/enemyBola/bolas.png");
+    texturas[REVENTAR] = Recursos::textura("resources/enemyBola/bolasMuerte.png");
+    fotogramas[VOLAR] = 4;
+    fotogramas[REVENTAR] = 4;
+    iniciar(nombre, escala_, alturaSalto_, pasoY_, pasoX_);
+    tipo = TIPO_INVENCIBLE;
+    destino = destino_;
+    pivote = pivote_;
+    haciaDerecha = haciaDerecha_ ? 1 : 0;
+    ultimoAncho = ultimoAncho_;
+    ultimoAlto = ultimoAlto_;
+    fotogramasPorSegundo = static_cast<int>(fotogramasPorSegundo_);
+    divisorTick = 2;
+    anchoCelda = texturas[VOLAR].width / fotogramas[VOLAR];
+    altoCelda = texturas[VOLAR].height;
+    enAire = true;
+    quitar = false;
+}
+
+void Bola::actualizar(const Rectangle&, const Rectangle&) {
+    reescalar();
+    rectAnterior = destino;
+    unidad = destino.width / 32.0;
+    if (animacion == VOLAR) {
+        const int lado = haciaDerecha == 1 ? 1 : -1;
+        destino.x = static_cast<float>(destino.x + lado * pasoX * unidad);
+        mirarHacia(lado);
+    }
+    if (animar() && animacion == REVENTAR && columna == COLUMNA_FINAL) quitar = true;
+}
+
+void Bola::reventar() {
+    pasoX = 0;
+    animacion = REVENTAR;
+}
+
+void Bola::dibujar() { dibujarSprite(); }
+
+// Its platform is never set, so the ball never stands.
+void Bola::comprobarSuelo() { comprobarSueloComun(); }
+
+// The probes reach a sixth of its width beyond each side, so it bursts just
+// before it would enter a block.
+void Bola::colisionBloque(Bloque& b, int) {
+    const float x = destino.x;
+    const float y = destino.y;
+    const float w = destino.width;
+    const float h = destino.height;
+    const float delante = x + w / 2 + w / 6;
+    const float detras = x - w / 2 - w / 6;
+    const float arriba = y - h / 2;
+    const double abajo = y + 0.49 * h;
+    auto dentro = [&b](double px, double py) {
+        return b.izquierda < px && px < b.derecha && b.arriba < py && py < b.abajo;
+    };
+    if (dentro(delante, arriba) || dentro(delante, abajo) || dentro(detras, arriba) || dentro(detras, abajo))
+        reventar();
+}
+
+void Bola::colisionMarco(const MarcoNivel& marco) {
+    const float mitad = destino.width / 2;
+    if (destino.x + mitad > paredDerecha(marco) || paredIzquierda(marco) > destino.x - mitad) reventar();
+}

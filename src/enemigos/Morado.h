@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "enemigos/Enemigo.h"
+
+// The purple flyer: crosses the level diagonally and bounces off platforms and
+// walls; in the "Dificil" mode a bounce now and then re-aims it at a player.
+class Morado : public Enemigo {
+public:
+    Morado(const std::string& nombre, float escala, float alturaSalto, float pasoY, float pasoX,
+           float fotogramasPorSegundo, Rectangle rectAparicion, GestorPompas* mundo, int modoIA = 0);
+
+    Rectangle objetivo{};  // the player chosen this frame
+    int haciaArriba = 0;   // 0 moving down, 1 moving up
+    int tirada = 0;        // last roll, 1..100
+    int umbralPersecucion = 90;
+
+    void actualizar(const Rectangle& jugador1, const Rectangle& jugador2) override;
+    void dibujar() override;
+    void comprobarSuelo() override;
+    void colisionBloque(Bloque& bloque, int indice) override;
+    void colisionMarco(const MarcoNivel& marco) override;
+
+private:
+    void volar();
+    void rebotar(int lado, const Bloque& bloque);
+};

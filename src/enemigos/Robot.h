@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "enemigos/Caminante.h"
+
+// The walking enemy: patrols under gravity, falls off edges, turns at walls
+// and blocks, leaps gaps toward a level player and jumps up to platforms.
+class Robot : public Caminante {
+public:
+    Robot(const std::string& nombre, float escala, float alturaSalto, float pasoY, float pasoX,
+          float fotogramasPorSegundo, Rectangle rectAparicion, GestorPompas* mundo, int modoIA = 0);
+
+    void actualizar(const Rectangle& jugador1, const Rectangle& jugador2) override;
+    void dibujar() override;
+    void comprobarSuelo() override;
+    void colisionBloque(Bloque& bloque, int indice) override;
+    void colisionMarco(const MarcoNivel& marco) override;
+
+private:
+    void moverse(const Rectangle& objetivo);
+    void reglasOriginal(const Rectangle& objetivo);
+    void reglasDificil(const Rectangle& objetivo);
+    void caminar(const Rectangle& objetivo);
+    void saltoArriba(int lado, const Rectangle& objetivo);
+    void envolver();
+};
