@@ -11,6 +11,7 @@
 #include "jugador/Jugador.h"
 #include "main/Juego.h"
 #include "nivel/FixturaNivel.h"
+#include "pompas/EnemigoPrueba.h"
 #include "pompas/Pompa.h"
 
 namespace {
@@ -18,20 +19,6 @@ namespace {
 constexpr float T = 40;
 constexpr float R = 410.0f / 26;
 constexpr float EN_SUELO = T + 25 * R - 16;
-
-// An enemy that stays where it is put: only its rectangle and flags matter.
-class EnemigoQuieto : public Enemigo {
-public:
-    EnemigoQuieto(Rectangle r, int tipo_) {
-        destino = r;
-        tipo = tipo_;
-    }
-    void actualizar(const Rectangle&, const Rectangle&) override {}
-    void dibujar() override {}
-    void comprobarSuelo() override {}
-    void colisionBloque(Bloque&, int) override {}
-    void colisionMarco(const MarcoNivel&) override {}
-};
 
 class AccionesJugadorTest : public testing::Test {
 protected:
@@ -63,8 +50,8 @@ protected:
         frames(1);
         entrada::soltar(tecla);
     }
-    EnemigoQuieto& enemigo(Rectangle r, int tipo = TIPO_ROBOT) {
-        auto e = std::make_shared<EnemigoQuieto>(r, tipo);
+    EnemigoPrueba& enemigo(Rectangle r, int tipo = TIPO_ROBOT) {
+        auto e = std::make_shared<EnemigoPrueba>(tipo, r);
         mundo->enemigos.push_back(e);
         return *e;
     }
@@ -212,7 +199,7 @@ TEST_F(AccionesJugadorTest, QueEnemigoMataAlTocarlo) {
         j1->controladoPorIA = c.ia;
         j1->invulnerable = c.invulnerable;
         j1->parpadeo = c.invulnerable ? 100 : 0;
-        EnemigoQuieto& e = enemigo({j1->destino.x + 20, j1->destino.y, 32, 32});
+        EnemigoPrueba& e = enemigo({j1->destino.x + 20, j1->destino.y, 32, 32});
         e.quitar = c.quitar;
         e.muriendo = c.muriendo;
         e.atrapadoPorAgua = c.atrapadoPorAgua;
@@ -236,7 +223,7 @@ TEST_F(AccionesJugadorTest, QueEnemigoMataAlTocarlo) {
 }
 
 TEST_F(AccionesJugadorTest, ElJefeDerrotadoSeRemataConPuntos) {
-    EnemigoQuieto& jefe = enemigo({j1->destino.x, j1->destino.y - 30, 128, 128}, TIPO_JEFE);
+    EnemigoPrueba& jefe = enemigo({j1->destino.x, j1->destino.y - 30, 128, 128}, TIPO_JEFE);
     jefe.derrotado = true;
     frames(1);
     EXPECT_FALSE(j1->muerto);

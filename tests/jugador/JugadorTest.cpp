@@ -115,7 +115,7 @@ TEST_F(JugadorTest, ValoresDerivadosDelTamano) {
 }
 
 TEST_F(JugadorTest, VueloDeEntradaHastaLaAparicion) {
-    juego->dosJugadores = true;
+    juego->contadorVida.dosJugadores = true;
     Jugador& j2 = juego->jugador2;
     frames(179);
     EXPECT_EQ(j1->entrada, 1);
@@ -512,7 +512,7 @@ TEST_F(JugadorTest, ParpadeoTrasReaparecer) {
 
 TEST_F(JugadorTest, ElJugador2DaLaVueltaContraUnBloque) {
     nivel(NIVEL);
-    juego->dosJugadores = true;
+    juego->contadorVida.dosJugadores = true;
     Jugador& j2 = juego->jugador2;
     dejarCaer(480, 300);
     j2.entrada = 0;
