@@ -111,19 +111,6 @@ Jugador::Jugador(float escala_, float impulsoInicial, float pasoInicial, int fot
 
 void Jugador::reiniciarAparicion() { aparicion() = esJugador1 ? APARICION_J1 : APARICION_J2; }
 
-void Jugador::nuevaPartida() {
-    vidas = 2;
-    destino = rectInicial;
-    ultimoAncho = 800;
-    ultimoAlto = 450;
-    entrada = 2;
-    columna = 0;
-    animacion = ANIM_QUIETO;
-    muerto = muerteTerminada = false;
-    tamanoNormal = true;
-    rondaJefe = false;
-}
-
 Rectangle& Jugador::aparicion() { return esJugador1 ? aparicionJ1 : aparicionJ2; }
 
 EstadoJugador* Jugador::estado() const {

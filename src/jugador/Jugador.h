@@ -45,9 +45,6 @@ public:
     void dibujar();
     // Puts the own spawn point back to its place in the 800 × 450 window.
     void reiniciarAparicion();
-    // Ready for a new game: two spare lives, alive, flying in again from the
-    // start rectangle of the 800 × 450 window.
-    void nuevaPartida();
 
     Texture2D hoja{};
     Rectangle origen{0, 0, 16, 16};  // a negative width mirrors the sprite

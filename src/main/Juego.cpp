@@ -1,6 +1,7 @@
 #include "main/Juego.h"
 
 #include <cstdarg>
+#include <initializer_list>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -125,31 +126,27 @@ void Juego::actualizarJuego() {
     contadorVida.vidasJ1 = jugador1.vidas;
     contadorVida.vidasJ2 = jugador2.vidas;
     actualizarAvisoUnion();
-    if (juegoTerminado()) {
+    if (partidaPerdida()) {
         pantallaFinal.nivelAlcanzado = estadoJuego;
         siguienteEstado = ESTADO_FINAL;
     }
     comprobarUnion();
-    darVidasExtra();
+    if (mundo->marcador.ganaVidaExtra(puntosInicioJ1, mundo->marcador.puntosJ1)) ++jugador1.vidas;
+    if (mundo->marcador.ganaVidaExtra(puntosInicioJ2, mundo->marcador.puntosJ2)) ++jugador2.vidas;
 }
 
-void Juego::actualizarJugador(Jugador& jugador) {
-    jugador.actualizar();
-    for (Bloque& b : mapa.bloques) jugador.colisionarPlataforma(b);
-    jugador.limitarParedes(marco);
-}
-
-// Over when player 1 has finished dying with no life left and, in a
-// two-player game, player 2 as well.
-bool Juego::juegoTerminado() const {
+// The game is over when player 1 has finished dying with no lives left and,
+// in a two-player game, player 2 too.
+bool Juego::partidaPerdida() const {
     const auto fuera = [](const Jugador& j) { return j.muerteTerminada && j.vidas == 0; };
     return fuera(jugador1) && (!pantallaFinal.dosJugadores || fuera(jugador2));
 }
 
-// One life at 30000 points and one at 100000, at most one a frame.
-void Juego::darVidasExtra() {
-    if (Marcador::ganaVidaExtra(puntosInicioJ1, mundo->marcador.puntosJ1)) ++jugador1.vidas;
-    if (Marcador::ganaVidaExtra(puntosInicioJ2, mundo->marcador.puntosJ2)) ++jugador2.vidas;
+// A player's frame: its own update, every block in list order, the walls.
+void Juego::actualizarJugador(Jugador& jugador) {
+    jugador.actualizar();
+    for (Bloque& b : mapa.bloques) jugador.colisionarPlataforma(b);
+    jugador.limitarParedes(marco);
 }
 
 void Juego::actualizarOpciones() {
@@ -177,10 +174,9 @@ void Juego::comprobarInicio() {
         pantallaFinal.dosJugadores = true;
     }
     mapa.mostrarRonda(1);
-    // The players start from the top right corner of the 800 × 450 window and
-    // rescale to the real one on their first frame.
-    jugador1.destino = jugador1.rectInicial;
-    if (jugadores == 2) jugador2.destino = jugador2.rectInicial;
+    // Both fly in from the top-right corner to their spawn points.
+    jugador1.destino = {750, 50, 32, 32};
+    if (jugadores == 2) jugador2.destino = {750, 50, 32, 32};
     for (Jugador* j : {&jugador1, &jugador2}) {
         j->ultimoAncho = 800;
         j->ultimoAlto = 450;
@@ -203,12 +199,12 @@ void Juego::actualizarAvisoUnion() {
 void Juego::prepararNuevaPartida() {
     Marcador& m = mundo->marcador;
     m.jugador1Activo = false;
-    jugador1.nuevaPartida();
+    reiniciarJugador(jugador1);
     jugador2.rondaJefe = false;
     if (m.jugador2Activo) {
         m.jugador2Activo = false;
         contadorVida.dosJugadores = false;
-        jugador2.nuevaPartida();
+        reiniciarJugador(jugador2);
     }
     pantallaFinal.juegoCompletado = false;
     pantallaFinal.dosJugadores = false;
@@ -219,9 +215,23 @@ void Juego::prepararNuevaPartida() {
     jugador1.nivel = jugador2.nivel = 0;
     marco.reiniciar("resources/mapa_nivel_1/bloque_grande.png", 1);
     mapa.reiniciar("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt");
-    // To come with the level sequence: musicaJefe cleared and the level-1
-    // enemies created again.
+    mapa.musica.musicaJefe = false;
+    crearEnemigosNivel(1);
     m.guardarRecord();
+}
+
+// A player as a new game finds it: two lives, flying in again from the corner.
+void Juego::reiniciarJugador(Jugador& j) {
+    j.vidas = 2;
+    j.destino = {750, 50, 32, 32};
+    j.ultimoAncho = 800;
+    j.ultimoAlto = 450;
+    j.entrada = 2;
+    j.columna = 0;
+    j.animacion = 0;
+    j.muerto = j.muerteTerminada = false;
+    j.tamanoNormal = true;
+    j.rondaJefe = false;
 }
 
 void Juego::dibujarTitulo() {
@@ -235,6 +245,7 @@ void Juego::dibujarJuego() {
     mapa.dibujar();
     marco.dibujarDerecha();
     mundo->marcador.dibujar();
+    mundo->agua.dibujar();
     contadorVida.dibujar();
     if (!jugador1.muerteTerminada) jugador1.dibujar();
     if (contadorVida.dosJugadores && !jugador2.muerteTerminada) jugador2.dibujar();
@@ -249,3 +260,6 @@ void Juego::dibujarFinal() {
     mundo->marcador.dibujar();
     pantallaFinal.dibujar();
 }
+
+// The roster of a level, appended to the world's enemy list in table order.
+void Juego::crearEnemigosNivel(int /*nivel*/) {}

@@ -70,17 +70,17 @@ private:
     void dibujarOpciones();
     void dibujarFinal();
 
-    // A player's frame: its update, every block in list order, the walls.
-    void actualizarJugador(Jugador& jugador);
-    bool juegoTerminado() const;
-    void darVidasExtra();
-
     // Coin gate.
     void comprobarInicio();
     void comprobarUnion();
     void actualizarAvisoUnion();
     // End of a game: everything back to level 1, high score stored.
     void prepararNuevaPartida();
+
+    void actualizarJugador(Jugador& jugador);
+    bool partidaPerdida() const;
+    void reiniciarJugador(Jugador& jugador);
+    void crearEnemigosNivel(int nivel);
 };
 
 // Seeds the random generator, opens the 800 × 450 "Spumora" window and the
