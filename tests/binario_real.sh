@@ -25,11 +25,11 @@ pid=$!
 # The window appears under its title.
 ventana=""
 for _ in $(seq 1 300); do
-    ventana=$(xdotool search --name '^Spumora$' 2>/dev/null | head -n1)
+    ventana=$(xwininfo -root -tree 2>/dev/null | awk '$2 == "\"Spumora\":" {print $1; exit}')
     [ -n "$ventana" ] && break
     sleep 0.1
 done
-[ -n "$ventana" ] || falla "no window titled Spumora"
+[ -n "$ventana" ] || { xwininfo -root -tree | head -30; falla "no window titled Spumora"; }
 geometria=$(xdotool getwindowgeometry "$ventana" | awk '/Geometry/ {print $2}')
 [ "$geometria" = "800x450" ] || falla "window is $geometria, not 800x450"
 

@@ -1,12 +1,17 @@
 #include "main/Juego.h"
 
 #include <cstdarg>
+#include <initializer_list>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 #include "enemigos/Alineacion.h"
 #include "main/Recursos.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -29,13 +34,33 @@ void abrirVentana(unsigned int banderas) {
     InitAudioDevice();
 }
 
+void cerrarVentana() {
+    Recursos::liberarTodo();
+    if (IsAudioDeviceReady()) CloseAudioDevice();
+#ifdef __SANITIZE_ADDRESS__
+    // Leak-checked builds look for leaks while the GL driver is still loaded:
+    // once CloseWindow unloads it, its own blocks can no longer be traced to
+    // it and their suppression would not match.
+    __lsan_do_leak_check();
+#endif
+    CloseWindow();
+}
+
 Juego::Juego()
-    : mapa("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt", 40.0f, 0.0f,
+    : contadorVida("resources/Players/Gloppin/ContadorVida.png", "resources/Players/Gloppin/ContadorVida2.png",
+                   40.0f, 0.0f),
+      menuPrincipal(10, 70),
+      marco("resources/mapa_nivel_1/bloque_grande.png", 40.0f, 0.0f, 1),
+      mapa("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt", 40.0f, 0.0f,
            1),
-      mundo(std::make_unique<GestorPompas>()) {
+      pantallaFinal(300, 40, 0),
+      mundo(std::make_unique<GestorPompas>()),
+      jugador1(2.0f, 4.0f, 2.0f, 60, {750, 50, 32, 32}, mundo.get(), true),
+      jugador2(2.0f, 4.0f, 2.0f, 60, {750, 50, 32, 32}, mundo.get(), false) {
     mundo->agua = Agua({-100, -100, GetScreenHeight() / 34.6f, 61.5f}, true,
                        Recursos::textura("resources/agua.png"), static_cast<int>(mapa.bloques.size()));
     mundo->agua.activa = false;
+    mundo->marco = &marco;
     mundo->mapa = &mapa;
     mundo->prepararNivel(4, 1800);
     mundo->generador.establecerNivel(0);
@@ -80,21 +105,152 @@ void Juego::dibujar() {
         dibujarFinal();
 }
 
-void Juego::actualizarTitulo() {}
-
-void Juego::actualizarJuego() {
-    mapa.actualizar();
-    mundo->actualizar();
-    mundo->actualizarFrutas(mapa);
+void Juego::actualizarTitulo() {
+    // The menu only needs to tell none, one and two or more credits apart.
+    const int creditosMenu = static_cast<int>(creditos.creditos < 2 ? creditos.creditos : 2);
+    if (menuPrincipal.actualizar(creditosMenu)) siguienteEstado = ESTADO_OPCIONES;
+    creditos.actualizar();
+    mundo->marcador.actualizar();
+    comprobarInicio();
 }
 
-void Juego::actualizarOpciones() {}
+void Juego::actualizarJuego() {
+    puntosInicioJ1 = mundo->marcador.puntosJ1;
+    puntosInicioJ2 = mundo->marcador.puntosJ2;
+    marco.calcularMarco();
+    mapa.actualizar();
+    creditos.actualizar();
+    mundo->marcador.actualizar();
+    actualizarJugador(jugador1);
+    if (contadorVida.dosJugadores) actualizarJugador(jugador2);
+    mundo->actualizar();
+    mundo->actualizarFrutas(mapa);
+    contadorVida.vidasJ1 = jugador1.vidas;
+    contadorVida.vidasJ2 = jugador2.vidas;
+    actualizarAvisoUnion();
+    if (partidaPerdida()) {
+        pantallaFinal.nivelAlcanzado = estadoJuego;
+        siguienteEstado = ESTADO_FINAL;
+    }
+    comprobarUnion();
+    if (mundo->marcador.ganaVidaExtra(puntosInicioJ1, mundo->marcador.puntosJ1)) ++jugador1.vidas;
+    if (mundo->marcador.ganaVidaExtra(puntosInicioJ2, mundo->marcador.puntosJ2)) ++jugador2.vidas;
+}
 
-void Juego::actualizarFinal() {}
+// The game is over when player 1 has finished dying with no lives left and,
+// in a two-player game, player 2 too.
+bool Juego::partidaPerdida() const {
+    const auto fuera = [](const Jugador& j) { return j.muerteTerminada && j.vidas == 0; };
+    return fuera(jugador1) && (!pantallaFinal.dosJugadores || fuera(jugador2));
+}
 
-void Juego::dibujarTitulo() {}
+// A player's frame: its own update, every block in list order, the walls.
+void Juego::actualizarJugador(Jugador& jugador) {
+    jugador.actualizar();
+    for (Bloque& b : mapa.bloques) jugador.colisionarPlataforma(b);
+    jugador.limitarParedes(marco);
+}
+
+void Juego::actualizarOpciones() {
+    if (IsKeyPressed(KEY_ENTER)) siguienteEstado = ESTADO_TITULO;
+}
+
+void Juego::actualizarFinal() {
+    mundo->marcador.actualizar();
+    creditos.actualizar();
+    if (pantallaFinal.actualizar()) {
+        prepararNuevaPartida();
+        siguienteEstado = ESTADO_TITULO;
+    }
+}
+
+void Juego::comprobarInicio() {
+    const int jugadores = creditos.intentarInicio(IsKeyPressed(teclaJugar1), IsKeyPressed(teclaJugar2));
+    if (jugadores == 0) return;
+    // A start beats an options click of the same frame.
+    siguienteEstado = ESTADO_NIVEL_1;
+    mundo->marcador.jugador1Activo = true;
+    if (jugadores == 2) {
+        mundo->marcador.jugador2Activo = true;
+        contadorVida.dosJugadores = true;
+        pantallaFinal.dosJugadores = true;
+    }
+    mapa.mostrarRonda(1);
+    // Both fly in from the top-right corner to their spawn points.
+    jugador1.destino = {750, 50, 32, 32};
+    if (jugadores == 2) jugador2.destino = {750, 50, 32, 32};
+    for (Jugador* j : {&jugador1, &jugador2}) {
+        j->ultimoAncho = 800;
+        j->ultimoAlto = 450;
+        j->reiniciarAparicion();
+    }
+}
+
+void Juego::comprobarUnion() {
+    Marcador& m = mundo->marcador;
+    if (!creditos.intentarUnion(IsKeyPressed(teclaJugar2), m.jugador1Activo, m.jugador2Activo)) return;
+    m.jugador2Activo = true;
+    contadorVida.dosJugadores = true;
+    pantallaFinal.dosJugadores = true;
+}
+
+void Juego::actualizarAvisoUnion() {
+    if (!contadorVida.dosJugadores) contadorVida.mostrarAviso = creditos.creditos >= 1;
+}
+
+void Juego::prepararNuevaPartida() {
+    Marcador& m = mundo->marcador;
+    m.jugador1Activo = false;
+    reiniciarJugador(jugador1);
+    jugador2.rondaJefe = false;
+    if (m.jugador2Activo) {
+        m.jugador2Activo = false;
+        contadorVida.dosJugadores = false;
+        reiniciarJugador(jugador2);
+    }
+    pantallaFinal.juegoCompletado = false;
+    pantallaFinal.dosJugadores = false;
+    m.puntosJ1 = 0;
+    m.puntosJ2 = 0;
+    mundo->prepararNivel(4, 1800);
+    mundo->generador.establecerNivel(0);
+    jugador1.nivel = jugador2.nivel = 0;
+    marco.reiniciar("resources/mapa_nivel_1/bloque_grande.png", 1);
+    mapa.reiniciar("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt");
+    mapa.musica.musicaJefe = false;
+    crearEnemigosNivel(1);
+    m.guardarRecord();
+}
+
+// A player as a new game finds it: two lives, flying in again from the corner.
+void Juego::reiniciarJugador(Jugador& j) {
+    j.vidas = 2;
+    j.destino = {750, 50, 32, 32};
+    j.ultimoAncho = 800;
+    j.ultimoAlto = 450;
+    j.entrada = 2;
+    j.columna = 0;
+    j.animacion = 0;
+    j.muerto = j.muerteTerminada = false;
+    j.tamanoNormal = true;
+    j.rondaJefe = false;
+}
+
+void Juego::dibujarTitulo() {
+    menuPrincipal.dibujar();
+    creditos.dibujar();
+    mundo->marcador.dibujar();
+}
 
 void Juego::dibujarJuego() {
+    marco.dibujarIzquierda();
+    mapa.dibujar();
+    marco.dibujarDerecha();
+    mundo->marcador.dibujar();
+    mundo->agua.dibujar();
+    contadorVida.dibujar();
+    if (!jugador1.muerteTerminada) jugador1.dibujar();
+    if (contadorVida.dosJugadores && !jugador2.muerteTerminada) jugador2.dibujar();
     mundo->dibujarPompas();
     mundo->dibujarFrutas();
     mundo->dibujarPuntos();
@@ -102,4 +258,10 @@ void Juego::dibujarJuego() {
 
 void Juego::dibujarOpciones() {}
 
-void Juego::dibujarFinal() {}
+void Juego::dibujarFinal() {
+    mundo->marcador.dibujar();
+    pantallaFinal.dibujar();
+}
+
+// The roster of a level, appended to the world's enemy list in table order.
+void Juego::crearEnemigosNivel(int /*nivel*/) {}

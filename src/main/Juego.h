@@ -1,7 +1,13 @@
 #pragma once
 #include <memory>
 
+#include "jugador/Jugador.h"
+#include "main/Creditos.h"
+#include "menus/MenuPrincipal.h"
+#include "menus/PantallaFinal.h"
+#include "nivel/MarcoNivel.h"
 #include "nivel/Mapa.h"
+#include "pompas/ContadorVida.h"
 #include "pompas/GestorPompas.h"
 
 // The game states: what a frame updates and draws.
@@ -28,9 +34,23 @@ public:
     void paso();
 
     // Objects in start-up order.
+    Creditos creditos;
+    ContadorVida contadorVida;
+    MenuPrincipal menuPrincipal;
+    MarcoNivel marco;
     Mapa mapa;
+    PantallaFinal pantallaFinal;
     // The world is large and holds the lists; it lives at a fixed address.
     std::unique_ptr<GestorPompas> mundo;
+    Jugador jugador1;
+    Jugador jugador2;
+
+    // Start keys of the cabinet (the coin key lives in creditos).
+    int teclaJugar1 = KEY_ONE;
+    int teclaJugar2 = KEY_TWO;
+    // Scores at the start of the play frame, for the extra lives.
+    unsigned int puntosInicioJ1 = 0;
+    unsigned int puntosInicioJ2 = 0;
 
     int estadoJuego = ESTADO_TITULO;
     int siguienteEstado = ESTADO_TITULO;
@@ -50,8 +70,22 @@ private:
     void dibujarJuego();
     void dibujarOpciones();
     void dibujarFinal();
+
+    // Coin gate.
+    void comprobarInicio();
+    void comprobarUnion();
+    void actualizarAvisoUnion();
+    // End of a game: everything back to level 1, high score stored.
+    void prepararNuevaPartida();
+
+    void actualizarJugador(Jugador& jugador);
+    bool partidaPerdida() const;
+    void reiniciarJugador(Jugador& jugador);
+    void crearEnemigosNivel(int nivel);
 };
 
 // Seeds the random generator, opens the 800 × 450 "Spumora" window and the
 // audio device (which may fail softly: the game then runs silent).
 void abrirVentana(unsigned int banderas = 0);
+// Releases every resource, then closes the audio device and the window.
+void cerrarVentana();

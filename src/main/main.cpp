@@ -1,7 +1,6 @@
 #include <memory>
 
 #include "main/Juego.h"
-#include "main/Recursos.h"
 
 int main() {
     abrirVentana();
@@ -9,8 +8,6 @@ int main() {
         auto juego = std::make_unique<Juego>();
         while (!WindowShouldClose()) juego->paso();
     }
-    Recursos::liberarTodo();
-    if (IsAudioDeviceReady()) CloseAudioDevice();
-    CloseWindow();
+    cerrarVentana();
     return 0;
 }

@@ -10,25 +10,27 @@ namespace {
 
 constexpr int COLUMNAS = 32;
 constexpr int FILAS = 26;
+// The change scrolls the whole playfield and six rows more.
+constexpr int FILAS_RECORRIDO = 32;
+// The 2.5D tiles are half again as large as a cell so they overlap.
+constexpr float ESCALA_25D = 1.5f;
+// The banner shows from two seconds after it is armed (when a level change has
+// scrolled in) for three seconds.
+constexpr int RONDA_APARECE = 120;
+constexpr int RONDA_TERMINA = 300;
+constexpr int NIVEL_JEFE = 11;
 
-float divisorDeMargen(float margen, float alto) { return margen != 0 ? alto / margen : 0; }
-
-Rectangle origenDe(const Texture2D& t) {
-    return {0, 0, static_cast<float>(t.width), static_cast<float>(t.height)};
-}
+using escenario::divisorDeMargen;
+using escenario::origenDe;
 
 }  // namespace
-
-std::string rutaPlana(const std::string& ruta) {
-    if (ruta.size() < 4) return ruta + "_old.png";
-    return ruta.substr(0, ruta.size() - 4) + "_old.png";
-}
 
 Mapa::Mapa(const std::string& rutaTextura, const std::string& rutaMapa, float margenSuperior,
            float margenInferior, int varianteMusica)
     : musica(varianteMusica) {
-    textura = Recursos::textura(rutaTextura);
-    texturaPlana = Recursos::textura(rutaPlana(rutaTextura));
+    const escenario::ParTexturas par = escenario::cargarPar(rutaTextura);
+    textura = par.normal;
+    texturaPlana = par.plana;
     origen = origenDe(textura);
     origenPlano = origenDe(texturaPlana);
 
@@ -56,13 +58,9 @@ std::vector<Bloque> Mapa::leerMapa(const std::string& rutaMapa) {
     return lista;
 }
 
-float Mapa::margenSuperiorActual() const {
-    return divisorSuperior != 0 ? static_cast<float>(GetScreenHeight()) / divisorSuperior : 0;
-}
+float Mapa::margenSuperiorActual() const { return escenario::margenActual(divisorSuperior); }
 
-float Mapa::margenInferiorActual() const {
-    return divisorInferior != 0 ? static_cast<float>(GetScreenHeight()) / divisorInferior : 0;
-}
+float Mapa::margenInferiorActual() const { return escenario::margenActual(divisorInferior); }
 
 void Mapa::colocarBloques(std::vector<Bloque>& lista) const {
     const float W = static_cast<float>(GetScreenWidth());
@@ -79,25 +77,131 @@ void Mapa::colocarBloques(std::vector<Bloque>& lista) const {
         b.abajo = b.arriba + b.alto * r;
         // A block on the first row reaches four of its heights above the
         // playfield; one on the last row two of its heights below it.
+        // (In float: a hand-edited height may be near the int limit.)
         if (b.fila == 1.0f)
-            b.arriba -= 4 * b.alto * r;
+            b.arriba -= 4.0f * b.alto * r;
         else if (b.fila == static_cast<float>(FILAS))
-            b.abajo += 2 * b.alto * r;
+            b.abajo += 2.0f * b.alto * r;
     }
 }
 
 void Mapa::actualizar() {
     musica.actualizar();
     colocarBloques(bloques);
+    // The incoming level follows a resize during the scroll as well.
+    if (cambiando) colocarBloques(bloquesSiguientes);
+    avanzarRonda();
 }
 
 void Mapa::reiniciar(const std::string& rutaTextura, const std::string& rutaMapa) {
-    texturaSiguiente = Recursos::textura(rutaTextura);
-    texturaPlanaSiguiente = Recursos::textura(rutaPlana(rutaTextura));
+    const escenario::ParTexturas par = escenario::cargarPar(rutaTextura);
+    texturaSiguiente = par.normal;
+    texturaPlanaSiguiente = par.plana;
     bloquesSiguientes = leerMapa(rutaMapa);
     colocarBloques(bloquesSiguientes);
     textura = texturaSiguiente;
     texturaPlana = texturaPlanaSiguiente;
     desplazamiento = 0;
     bloques = bloquesSiguientes;
+}
+
+void Mapa::cambiarNivel(const std::string& rutaTextura, const std::string& rutaMapa) {
+    if (cambiando) return;
+    musica.musicaPrisa = false;
+    cambiando = true;
+    framesCambio = 0;
+    const escenario::ParTexturas par = escenario::cargarPar(rutaTextura);
+    texturaSiguiente = par.normal;
+    texturaPlanaSiguiente = par.plana;
+    bloquesSiguientes = leerMapa(rutaMapa);
+    colocarBloques(bloquesSiguientes);
+}
+
+void Mapa::mostrarRonda(int nivel) {
+    if (rondaActiva) return;
+    contadorRonda = 0;
+    textoRonda = nivel == NIVEL_JEFE ? "BOSS ROUND\nREADY !" : "ROUND " + std::to_string(nivel) + "\nREADY !";
+    rondaActiva = true;
+}
+
+void Mapa::avanzarRonda() {
+    if (!rondaActiva) return;
+    ++contadorRonda;
+    if (contadorRonda >= RONDA_APARECE && contadorRonda < RONDA_TERMINA) rondaVisible = true;
+    if (contadorRonda >= RONDA_TERMINA) rondaVisible = rondaActiva = false;
+}
+
+// A block is tiled column by column from its top edge. A first-row block's top
+// already lies four of its heights above the playfield, so four more tiles fill
+// it down to the playfield; `filasExtraSuelo` more tiles hang below a last-row
+// block (during a change its extension below the window scrolls into view).
+void Mapa::dibujarBloques(const std::vector<Bloque>& lista, const escenario::Baldosa& baldosa,
+                          double desplazarY, int filasExtraSuelo) {
+    const float W = static_cast<float>(GetScreenWidth());
+    const float H = static_cast<float>(GetScreenHeight());
+    const float r = (H - margenSuperiorActual() - margenInferiorActual()) / FILAS;
+    const float c = W * (1.0f / COLUMNAS);
+    const float escala = estiloPlano ? 1.0f : ESCALA_25D;
+    for (const Bloque& b : lista) {
+        long long filas = b.alto;
+        if (b.fila == 1.0f) filas += 4;
+        if (b.fila == static_cast<float>(FILAS)) filas += filasExtraSuelo;
+        const Rectangle ultimo = escenario::dibujarMosaico(baldosa, b.izquierda, b.arriba + desplazarY, b.ancho,
+                                                           filas, {c, r}, {c * escala, r * escala});
+        if (ultimo.width > 0) destino = ultimo;
+    }
+}
+
+// Hides the tiles that reach into the margin above the playfield. It starts at
+// the first block's left edge; a map without blocks starts it at the left
+// wall's inner edge.
+void Mapa::dibujarBandaSuperior() const {
+    const float W = static_cast<float>(GetScreenWidth());
+    const float L = bloques.empty() ? W * 0.0625f : bloques.front().izquierda;
+    DrawRectangle(static_cast<int>(L), 0, static_cast<int>(W - L), static_cast<int>(margenSuperiorActual()), BLACK);
+}
+
+void Mapa::dibujarRonda() const {
+    if (!rondaVisible) return;
+    const float W = static_cast<float>(GetScreenWidth());
+    const float H = static_cast<float>(GetScreenHeight());
+    const float T = margenSuperiorActual();
+    const float B = margenInferiorActual();
+    const int f = static_cast<int>(H / divisorTexto);
+    const int m = MeasureText(textoRonda.c_str(), f);
+    DrawText(textoRonda.c_str(), static_cast<int>((W - m) * 0.5f), static_cast<int>((H - T - B) * 0.5f + T - 20), f,
+             WHITE);
+}
+
+void Mapa::dibujar() {
+    const escenario::Baldosa actual = escenario::elegir(estiloPlano, textura, texturaPlana, origen, origenPlano);
+    if (!cambiando) {
+        dibujarBloques(bloques, actual, 0, 0);
+        musica.dibujarAviso(margenSuperiorActual(), margenInferiorActual(), divisorTexto);
+        dibujarBandaSuperior();
+    } else {
+        const float H = static_cast<float>(GetScreenHeight());
+        const float T = margenSuperiorActual();
+        const float B = margenInferiorActual();
+        const float r = (H - T - B) / FILAS;
+        ++framesCambio;
+        desplazamiento = escenario::avanceCambio(framesCambio, FILAS_RECORRIDO * r);
+        const escenario::Baldosa siguiente =
+            escenario::elegir(estiloPlano, texturaSiguiente, texturaPlanaSiguiente, origen, origenPlano);
+        dibujarBloques(bloques, actual, -static_cast<double>(desplazamiento), 2);
+        // The next level starts six rows below the window and arrives at its
+        // own place when the scroll is complete.
+        dibujarBloques(bloquesSiguientes, siguiente,
+                       static_cast<double>(H - B - T) + 6.0 * r - desplazamiento, 0);
+        dibujarBandaSuperior();
+        if (framesCambio >= escenario::FRAMES_CAMBIO) {
+            cambiando = false;
+            desplazamiento = 0;
+            framesCambio = 0;
+            textura = texturaSiguiente;
+            texturaPlana = texturaPlanaSiguiente;
+            bloques = bloquesSiguientes;
+        }
+    }
+    dibujarRonda();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "nivel/Bloque.h"
+#include "nivel/Escenario.h"
 #include "nivel/MusicaNivel.h"
 #include "raylib.h"
 
@@ -23,8 +24,16 @@ public:
     float margenSuperiorActual() const;
     float margenInferiorActual() const;
 
+    // Once per play frame: block geometry and the banner's clock.
     void actualizar();
     void reiniciar(const std::string& rutaTextura, const std::string& rutaMapa);
+    // Starts scrolling to the next level (ignored while one scrolls). The game
+    // keeps colliding with the current blocks until the scroll ends.
+    void cambiarNivel(const std::string& rutaTextura, const std::string& rutaMapa);
+    // Blocks, hurry-up warning, top band and banner; advances and ends a change.
+    void dibujar();
+    // Arms the "ROUND n / READY !" banner (ignored while it is armed).
+    void mostrarRonda(int nivel);
 
     // Tiles: the 2.5D texture and its flat "_old" partner, with their sources
     // measured on the level-1 textures.
@@ -44,14 +53,27 @@ public:
     Texture2D texturaSiguiente{};
     Texture2D texturaPlanaSiguiente{};
     std::vector<Bloque> bloquesSiguientes;
-    float desplazamiento = 0;
-    Rectangle destino{};
+    float desplazamiento = 0;  // pixels scrolled so far
+    int framesCambio = 0;      // frames drawn since the change began
+    Rectangle destino{};  // the last tile drawn
+
+    // Level banner.
+    bool rondaVisible = false;
+    bool rondaActiva = false;
+    int contadorRonda = 0;
+    std::string textoRonda;
 
     bool estiloPlano = false;
 
     // Level music and the hurry-up warning.
     MusicaNivel musica;
+
+private:
+    void dibujarBloques(const std::vector<Bloque>& lista, const escenario::Baldosa& baldosa, double desplazarY,
+                        int filasExtraSuelo);
+    void dibujarBandaSuperior() const;
+    void dibujarRonda() const;
+    void avanzarRonda();
 };
 
-// The flat partner of a 2.5D texture path: ".png" becomes "_old.png".
-std::string rutaPlana(const std::string& ruta);
+using escenario::rutaPlana;

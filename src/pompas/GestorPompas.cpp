@@ -87,12 +87,7 @@ void GestorPompas::prepararNivel(int enemigos_, int limitePrisa_) {
     frutas.clear();
 }
 
-void GestorPompas::sumarPuntos(bool jugador1, unsigned int puntos) {
-    unsigned int& total = jugador1 ? marcador.puntosJ1 : marcador.puntosJ2;
-    // A score stops at the largest value rather than wrap round to nothing.
-    total = puntos > UINT_MAX - total ? UINT_MAX : total + puntos;
-    if (total > marcador.record) marcador.record = total;
-}
+void GestorPompas::sumarPuntos(bool jugador1, unsigned int puntos) { marcador.sumarPuntos(jugador1, puntos); }
 
 // The level frame's walls are two columns (a sixteenth of the width) wide on
 // each side; bubbles stop at their inner edges.

@@ -8,20 +8,13 @@
 #include "nivel/Agua.h"
 #include "pompas/EstadoJugador.h"
 #include "pompas/GeneradorPompas.h"
+#include "pompas/Marcador.h"
 #include "pompas/Pompa.h"
 #include "pompas/Rayo.h"
 #include "raylib.h"
 
 class MarcoNivel;
 class Mapa;
-
-// The three scores of the score line. Points reach them only through
-// GestorPompas::sumarPuntos.
-struct Puntuaciones {
-    unsigned int puntosJ1 = 0;
-    unsigned int record = 30000;
-    unsigned int puntosJ2 = 0;
-};
 
 // The game world of a level: bubbles, enemies, bolts, fruits, the water stream
 // and the score line. One for the whole run, built once at a fixed address and
@@ -65,7 +58,7 @@ public:
     int limitePrisa = 5400;
     bool prisaActivada = false;  // the game reacts (warning, music) and clears it
 
-    Puntuaciones marcador;
+    Marcador marcador;
 
     bool nivelTerminado = false;
     int cuentaFinal = 0;

@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "main/Juego.h"
-#include "main/Recursos.h"
 
 namespace {
 
@@ -32,8 +31,6 @@ int main(int argc, char** argv) {
     dl_iterate_phdr(fijarBiblioteca, nullptr);
     SetTargetFPS(0);
     int resultado = RUN_ALL_TESTS();
-    Recursos::liberarTodo();
-    if (IsAudioDeviceReady()) CloseAudioDevice();
-    CloseWindow();
+    cerrarVentana();
     return resultado;
 }

@@ -1,0 +1,562 @@
+#include "jugador/Jugador.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "main/Recursos.h"
+#include "main/Reescalado.h"
+#include "nivel/MarcoNivel.h"
+#include "pompas/GestorPompas.h"
+
+namespace {
+
+const char* const RUTA_HOJA_J1 = "resources/Players/Gloppin/animation_set.png";
+const char* const RUTA_HOJA_J2 = "resources/Players/Gloppin/animation_set2.png";
+const char* const RUTA_HOJA_ALT_J1 = "resources/Players/Gloppin/animation_set4.png";
+const char* const RUTA_HOJA_ALT_J2 = "resources/Players/Gloppin/animation_set5.png";
+const char* const RUTA_POMPA_J1 = "resources/Players/Gloppin/pompa.png";
+const char* const RUTA_POMPA_J2 = "resources/Players/Gloppin/pompa2.png";
+const char* const RUTA_SONIDO_ESCUPIR = "resources/music/sonido_escupir.mp3";
+const char* const RUTA_SONIDO_SALTO = "resources/music/sonido_salto.mp3";
+const char* const RUTA_SONIDO_FRUTA = "resources/music/sonido_comer_fruta.mp3";
+
+// Sizes in the 800 × 450 window: a player is W / 25 wide and H / 14.0625 high.
+constexpr float DIVISOR_ANCHO = 25.0f;
+constexpr float DIVISOR_ALTO = 14.0625f;
+
+// Spawn points near the bottom corners, in the 800 × 450 window.
+constexpr Rectangle APARICION_J1{100, 400, 32, 32};
+constexpr Rectangle APARICION_J2{700, 400, 32, 32};
+
+// Below 1.05 H the player re-enters at the top; above -0.05 H it goes to the bottom.
+constexpr float LIMITE_ABAJO = 1.05f;
+constexpr float REENTRADA_ARRIBA = -0.025f;
+constexpr float LIMITE_ARRIBA = -0.05f;
+constexpr float REENTRADA_ABAJO = 1.025f;
+constexpr int GRACIA_AGUA = 5;
+
+// During the entry flight the columns loop back to 12 here.
+constexpr int BUCLE_VUELO = 12;
+
+// Frames of a one-shot animation step.
+int intervaloTick(int fotogramasPorSegundo, int divisorTick) {
+    const int d = divisorTick > 0 ? divisorTick : 1;
+    const int n = fotogramasPorSegundo / d;
+    return n > 0 ? n : 1;
+}
+
+bool entre(double a, double v, double b) { return a < v && v < b; }
+
+bool dentro(const Bloque& p, double px, double py) {
+    return p.arriba < py && py < p.abajo && p.izquierda < px && px < p.derecha;
+}
+
+// One of the player's left edge, right edge or centre lies over the block.
+bool sobreBloque(const Bloque& p, float x, float w) {
+    return entre(p.izquierda, x + w / 2, p.derecha) || entre(p.izquierda, x - w / 2, p.derecha) ||
+           entre(p.izquierda, x, p.derecha);
+}
+
+}  // namespace
+
+Jugador::Jugador(float escala_, float impulsoInicial, float pasoInicial, int fotogramasPorSegundo_,
+                 Rectangle rect, GestorPompas* mundo_, bool esJugador1_)
+    : escala(escala_), esJugador1(esJugador1_), mundo(mundo_), fotogramasPorSegundo(fotogramasPorSegundo_) {
+    hoja = Recursos::textura(esJugador1 ? RUTA_HOJA_J1 : RUTA_HOJA_J2);
+    hojaAlternativa = Recursos::textura(esJugador1 ? RUTA_HOJA_ALT_J1 : RUTA_HOJA_ALT_J2);
+    texturaPompaJ1 = Recursos::textura(RUTA_POMPA_J1);
+    texturaPompaJ2 = Recursos::textura(RUTA_POMPA_J2);
+    sonidoEscupir = Recursos::sonido(RUTA_SONIDO_ESCUPIR);
+    sonidoSalto = Recursos::sonido(RUTA_SONIDO_SALTO);
+    sonidoComerFruta = Recursos::sonido(RUTA_SONIDO_FRUTA);
+
+    impulsoSalto = impulsoInicial;
+    pasoAndar = pasoInicial;
+    origen = {0, 0, static_cast<float>(anchoFotograma), static_cast<float>(altoFotograma)};
+    pivote = {rect.width / 2, rect.height / 2};
+
+    // The factory keys; the game copies the configured ones in afterwards.
+    teclaIzquierda = esJugador1 ? KEY_LEFT : KEY_A;
+    teclaDerecha = esJugador1 ? KEY_RIGHT : KEY_D;
+    teclaSaltar = esJugador1 ? KEY_UP : KEY_W;
+    teclaEscupir = esJugador1 ? KEY_SPACE : KEY_S;
+
+    const float W = static_cast<float>(GetScreenWidth());
+    const float H = static_cast<float>(GetScreenHeight());
+    aparicionJ1 = {100, H - 50, 32, 32};
+    aparicionJ2 = {W - 100, H - 50, 32, 32};
+
+    std::printf("Anchura y altura de un fotograma\n%d\n%d\n", anchoFotograma, altoFotograma);
+    std::fflush(stdout);
+
+    destino = rect;
+    rectInicial = rect;
+    ultimoAlto = GetScreenHeight();
+    ultimoAncho = GetScreenWidth();
+}
+
+void Jugador::reiniciarAparicion() { aparicion() = esJugador1 ? APARICION_J1 : APARICION_J2; }
+
+Rectangle& Jugador::aparicion() { return esJugador1 ? aparicionJ1 : aparicionJ2; }
+
+EstadoJugador* Jugador::estado() const {
+    if (mundo == nullptr) return nullptr;
+    return esJugador1 ? &mundo->estadoJ1 : &mundo->estadoJ2;
+}
+
+bool Jugador::duplicado() const { return std::fabs(origen.width) > static_cast<float>(anchoFotograma); }
+
+bool Jugador::izquierdaPulsada() const { return controladoPorIA ? iaIzquierda : IsKeyDown(teclaIzquierda); }
+bool Jugador::derechaPulsada() const { return controladoPorIA ? iaDerecha : IsKeyDown(teclaDerecha); }
+bool Jugador::saltoPulsado() const { return controladoPorIA ? iaSaltar : IsKeyPressed(teclaSaltar); }
+
+void Jugador::sonar(const Sound& s) const {
+    if (!silenciarEfectos && s.frameCount > 0) PlaySound(s);
+}
+
+// ---- The frame ----
+
+void Jugador::actualizar() {
+    parpadear();
+    reescalar();
+    derivarValores();
+    if (graciaAgua > 0) --graciaAgua;
+    envolverVertical();
+    if (entrada > 0 && !muerteTerminada) {
+        volar();
+        return;
+    }
+    if (muerteTerminada) return;
+    if (entrada == 0) jugar();
+    relojAnimacion();
+}
+
+// After a respawn the player blinks with a 10-frame period and cannot be killed.
+void Jugador::parpadear() {
+    if (parpadeo < 1) {
+        invulnerable = false;
+        visible = true;
+        return;
+    }
+    --parpadeo;
+    if (parpadeo % 10 == 0) visible = !visible;
+}
+
+// The double-size sprite of the flight is put back to normal size around the
+// rescale and doubled again afterwards, so it keeps its double size whatever
+// the window does.
+void Jugador::reescalar() {
+    const Reescalado r = reescaladoVentana(ultimoAncho, ultimoAlto);
+    if (r.alto) {
+        const bool doble = duplicado();
+        if (doble) deshacerDuplicado();
+        const float H = static_cast<float>(r.nuevoAlto);
+        destino.height = H / DIVISOR_ALTO;
+        destino.y *= r.razonAlto;
+        pivote.y = destino.height / 2;
+        alturaSalto *= r.razonAlto;
+        aparicion().y *= r.razonAlto;
+        if (doble) {
+            destino.width *= 2;
+            destino.height *= 2;
+            const int resto = entradaDuracion - entradaContador;
+            const float objetivo = aparicion().y - aparicion().y * 0.05f;
+            if (resto > 0) entradaPasoY = (static_cast<double>(objetivo) - destino.y) / resto;
+        }
+        ultimoAlto = r.nuevoAlto;
+    }
+    if (r.ancho) {
+        const bool doble = duplicado();
+        if (doble) deshacerDuplicado();
+        const float W = static_cast<float>(r.nuevoAncho);
+        destino.width = W / DIVISOR_ANCHO;
+        destino.x *= r.razonAncho;
+        pivote.x = destino.width / 2;
+        aparicion().x *= r.razonAncho;
+        if (doble) {
+            destino.width *= 2;
+            destino.height *= 2;
+            const int resto = entradaDuracion - entradaContador;
+            if (resto > 0) entradaPasoX = (static_cast<double>(aparicion().x) - destino.x) / resto;
+        }
+        ultimoAncho = r.nuevoAncho;
+    }
+}
+
+// Every distance follows the sprite's size, so the physics scale with the window.
+void Jugador::derivarValores() {
+    pasoAndar = destino.width * 0.0625f;
+    impulsoSalto = destino.height / 7.5f;
+    gravedad = impulsoSalto / 40;
+}
+
+// A player that falls out at the bottom re-enters at the top; one pushed out
+// at the top goes to just below the bottom edge.
+void Jugador::envolverVertical() {
+    const float H = static_cast<float>(GetScreenHeight());
+    if (H <= 0) return;  // a minimised window has no edges to wrap at
+    if (destino.y > LIMITE_ABAJO * H) {
+        destino.y = REENTRADA_ARRIBA * H;
+        enAire = cayendo = true;
+        enAgua = false;
+        graciaAgua = GRACIA_AGUA;
+    } else if (destino.y < LIMITE_ARRIBA * H) {
+        destino.y = REENTRADA_ABAJO * H;
+    }
+}
+
+// ---- Entry flight ----
+
+void Jugador::duplicar() {
+    destino.width *= 2;
+    destino.height *= 2;
+    origen.width *= 2;
+    origen.height *= 2;
+}
+
+// Halves the drawn size, keeping the visible sprite where it is (the pivot
+// stays at half the normal size).
+void Jugador::deshacerDuplicado() {
+    destino.height /= 2;
+    destino.width /= 2;
+    destino.x += destino.width / 2;
+    destino.y += destino.height / 2;
+}
+
+// The player glides inside a bubble, at double size, from wherever it is to its
+// spawn point. A flight restarted while one is under way (player 2 joining
+// before a level change) keeps the size it has instead of doubling again.
+void Jugador::volar() {
+    if (entrada == 2) {
+        direccionPedida = DIR_QUIETO;
+        velocidadSubida = 0;
+        enAire = cayendo = true;
+        tamanoNormal = false;
+        if (orientacion == DIR_DERECHA) {
+            origen.width = -origen.width;
+            orientacion = direccionPedida = DIR_IZQUIERDA;
+        }
+        if (!duplicado()) duplicar();
+        entrada = 1;
+        animacion = ANIM_APARECER;
+        columna = 6;
+        if (entradaDuracion > 0) {
+            entradaPasoX = (static_cast<double>(aparicion().x) - destino.x) / entradaDuracion;
+            entradaPasoY = (static_cast<double>(aparicion().y) - destino.y) / entradaDuracion;
+        }
+    }
+    destino.x = static_cast<float>(destino.x + entradaPasoX);
+    destino.y = static_cast<float>(destino.y + entradaPasoY);
+    if (++contadorTick >= intervaloTick(fotogramasPorSegundo, divisorTick)) {
+        contadorTick = 0;
+        if (++columna >= finAparecer + 4) columna = BUCLE_VUELO;
+    }
+    if (++entradaContador >= entradaDuracion) entrada = -1;
+}
+
+// The bubble has opened: back to normal size, falling from the spawn point.
+void Jugador::terminarAparicion() {
+    if (duplicado()) deshacerDuplicado();
+    origen.width = static_cast<float>(anchoFotograma);
+    origen.height = static_cast<float>(altoFotograma);
+    tamanoNormal = true;
+    animacion = ANIM_QUIETO;
+    columna = 0;
+    // Player 1 lands facing right, into the level.
+    if (esJugador1 && orientacion == DIR_IZQUIERDA) {
+        direccionPedida = DIR_DERECHA;
+        orientacion = DIR_IZQUIERDA;
+        modoAereo = 2;
+        ultimaDireccion = 2;
+    }
+    enAire = cayendo = true;
+    disparando = false;
+    entrada = 0;
+    entradaContador = 0;
+}
+
+// ---- Animation ----
+
+void Jugador::relojAnimacion() {
+    if (++contadorTick < intervaloTick(fotogramasPorSegundo, divisorTick)) return;
+    contadorTick = 0;
+    switch (animacion) {
+        case ANIM_QUIETO:
+        case ANIM_ANDAR:
+        case ANIM_SALTAR:
+        case ANIM_CAER: {
+            const int cuadros[4] = {fotogramasQuieto, fotogramasAndar, fotogramasSaltar, fotogramasCaer};
+            const int n = cuadros[animacion];
+            columna = n > 0 ? (columna + 1) % n : 0;
+            break;
+        }
+        case ANIM_ESCUPIR:
+            ++columna;
+            // In the boss level the next blow is allowed before the animation ends.
+            if (rondaJefe && columna == 9) disparoLiberado = true;
+            if (columna >= finEscupir + 6) {
+                disparando = false;
+                animacion = ANIM_QUIETO;
+                columna = 0;
+            }
+            break;
+        case ANIM_MORIR:
+            if (++columna >= finMorir + 6) {
+                columna = 6;
+                muerteTerminada = true;
+            }
+            break;
+        case ANIM_APARECER:
+            if (++columna >= finAparecer + 6) terminarAparicion();
+            break;
+        default:
+            break;
+    }
+}
+
+void Jugador::dibujar() {
+    const float af = static_cast<float>(anchoFotograma);
+    // The flight's frames are two columns wide, starting at column 6.
+    if (origen.width > af)
+        origen.x = 2 * af * (columna - 6) + 6 * af;
+    else
+        origen.x = af * columna;
+    // The unmirrored sheet faces left; idle keeps the current facing.
+    if ((direccionPedida == DIR_IZQUIERDA && orientacion == DIR_DERECHA) ||
+        (direccionPedida == DIR_DERECHA && orientacion == DIR_IZQUIERDA)) {
+        origen.width = -origen.width;
+        orientacion = direccionPedida;
+    }
+    const int fila = animacion == ANIM_ATURDIDO ? ANIM_MORIR : animacion;
+    origen.y = static_cast<float>((fila % (filasHoja > 0 ? filasHoja : 1)) * altoFotograma);
+    if (visible) DrawTexturePro(aspectoAlternativo ? hojaAlternativa : hoja, origen, destino, pivote, 0, WHITE);
+}
+
+// ---- Play ----
+
+void Jugador::jugar() {
+    rebotar();
+    if (enAire) dirigirEnAire();
+    andar();
+    if (!saltar()) moverVertical();
+}
+
+// A bubble the player bounces on asks for a full new jump, also in mid-air.
+void Jugador::rebotar() {
+    EstadoJugador* e = estado();
+    if (e == nullptr || e->peticionRebote <= 0) return;
+    e->peticionRebote = 0;
+    if (aturdido) return;
+    modoAereo = 0;
+    if (!disparando) animacion = ANIM_SALTAR;
+    enAire = true;
+    cayendo = false;
+    destino.y -= impulsoSalto;
+    alturaSubida = impulsoSalto;
+    velocidadSubida = impulsoSalto - gravedad;
+    sonar(sonidoSalto);
+}
+
+// A jump taken while walking carries the walking speed through the rise; the
+// opposite key brakes the drift to a third but cannot reverse it until the
+// player sinks below its take-off height, where it steers freely at half speed.
+void Jugador::dirigirEnAire() {
+    const float s = pasoAndar;
+    const bool izq = izquierdaPulsada();
+    const bool der = derechaPulsada();
+    if (alturaSubida <= 0 || modoAereo == 0) {
+        if (izq) {
+            destino.x -= s / 2;
+            direccionPedida = DIR_IZQUIERDA;
+        } else if (der) {
+            destino.x += s / 2;
+            direccionPedida = DIR_DERECHA;
+        }
+    } else if (modoAereo == 1) {
+        if (der) {
+            destino.x -= s / 3;
+            ultimaDireccion = 2;
+            direccionPedida = DIR_DERECHA;
+        } else if (izq) {
+            destino.x -= s;
+            ultimaDireccion = 1;
+            direccionPedida = DIR_IZQUIERDA;
+        } else {
+            destino.x -= ultimaDireccion == 1 ? s : s / 3;
+        }
+    } else {
+        if (izq) {
+            destino.x += s / 3;
+            ultimaDireccion = 1;
+            direccionPedida = DIR_IZQUIERDA;
+        } else if (der) {
+            destino.x += s;
+            ultimaDireccion = 2;
+            direccionPedida = DIR_DERECHA;
+        } else {
+            destino.x += ultimaDireccion == 2 ? s : s / 3;
+        }
+    }
+}
+
+void Jugador::andar() {
+    if (enAire || aturdido) return;
+    const float s = pasoAndar;
+    if (izquierdaPulsada() && !muerto) {
+        if (!disparando) animacion = ANIM_ANDAR;
+        direccionPedida = DIR_IZQUIERDA;
+        if (!enAgua) destino.x -= s;
+        modoAereo = 1;
+        ultimaDireccion = 1;
+    } else if (derechaPulsada() && !muerto) {
+        if (!disparando) animacion = ANIM_ANDAR;
+        direccionPedida = DIR_DERECHA;
+        if (!enAgua) destino.x += s;
+        modoAereo = 2;
+        ultimaDireccion = 2;
+    } else {
+        modoAereo = 0;
+        direccionPedida = DIR_QUIETO;
+        if (!disparando && !muerto) animacion = ANIM_QUIETO;
+        return;
+    }
+    comprobarSuelo();
+}
+
+// Walking off the platform stood on starts a fall. Standing still never does.
+void Jugador::comprobarSuelo() {
+    if (entrada != 0) return;
+    const Bloque& p = plataformaActual;
+    const float pies = destino.y + destino.height / 2;
+    const bool apoyado =
+        pies < p.abajo && p.arriba < pies + 1 && sobreBloque(p, destino.x, destino.width);
+    if (!apoyado) enAire = cayendo = true;
+}
+
+bool Jugador::saltar() {
+    if (!saltoPulsado() || enAire || muerto || aturdido) return false;
+    if (!disparando) animacion = ANIM_SALTAR;
+    enAire = true;
+    if (enAgua) {
+        enAgua = false;
+        graciaAgua = GRACIA_AGUA;
+    }
+    destino.y -= impulsoSalto;
+    alturaSubida += impulsoSalto;
+    velocidadSubida = impulsoSalto - gravedad;
+    sonar(sonidoSalto);
+    return true;
+}
+
+// The rise slows by the gravity each frame; the descent back to the take-off
+// height mirrors it; below that the player falls at half the jump impulse.
+void Jugador::moverVertical() {
+    if (!enAire) return;
+    const bool puedeAnimar = !disparando && !muerto && !aturdido;
+    const float v = velocidadSubida;
+    const bool subiendo = v > 0 && !cayendo;
+    if (subiendo || !cayendo || alturaSubida > 0) {
+        if (puedeAnimar) animacion = subiendo ? ANIM_SALTAR : ANIM_CAER;
+        if (!subiendo) cayendo = true;
+        alturaSubida += v;
+        destino.y -= v;
+        velocidadSubida = v - gravedad;
+        return;
+    }
+    if (puedeAnimar) animacion = ANIM_CAER;
+    destino.y += impulsoSalto / 2;
+    alturaSubida -= impulsoSalto / 2;
+}
+
+// ---- Collisions ----
+
+void Jugador::colisionarPlataforma(Bloque& p) {
+    if (entrada != 0) return;
+    if (enAgua) {
+        enAire = false;
+        cayendo = true;
+        saltoIA = 0;
+        return;
+    }
+    const double x = destino.x, y = destino.y, w = destino.width, h = destino.height;
+    const double pies = y + 0.49 * h;
+    const double derecha = x + w / 2, izquierda = x - w / 2;
+    const double puntos[9][2] = {
+        {derecha, pies},        {derecha, y + h / 4},   {derecha, y - h / 4},
+        {derecha, y - h / 2.1}, {izquierda, y - h / 2.1}, {izquierda, y - h / 4},
+        {izquierda, y + h / 4}, {izquierda, pies},      {x, pies},
+    };
+    bool toca = false;
+    for (const auto& punto : puntos) {
+        if (dentro(p, punto[0], punto[1])) {
+            toca = true;
+            break;
+        }
+    }
+    int& lado = p.ladoContacto[indice()];
+    if (toca) {
+        switch (lado) {
+            case 1:  // the block is at the player's right: stop against its left side
+                destino.x = static_cast<float>(p.izquierda - w / 2);
+                if (!esJugador1) {
+                    origen.width = std::fabs(origen.width);
+                    rumboIA = 0;
+                    orientacion = DIR_IZQUIERDA;
+                }
+                break;
+            case 2:
+                destino.x = static_cast<float>(p.derecha + w / 2);
+                if (!esJugador1) {
+                    origen.width = -std::fabs(origen.width);
+                    rumboIA = 1;
+                    orientacion = DIR_DERECHA;
+                }
+                break;
+            case 3:  // landing
+                enAire = cayendo = false;
+                saltoIA = 0;
+                alturaSubida = 0;
+                destino.y = static_cast<float>(p.arriba - h / 2);
+                plataformaActual = p;
+                break;
+            default:  // platforms are passed through from below
+                break;
+        }
+    } else {
+        const double arriba = y - h / 2.1;
+        const bool alLado = entre(p.arriba, arriba, p.abajo) || entre(p.arriba, pies, p.abajo);
+        const double sondaDerecha = derecha + w / 6, sondaIzquierda = izquierda - w / 6;
+        if (alLado && entre(p.izquierda, sondaDerecha, p.derecha))
+            lado = 1;
+        else if (alLado && entre(p.izquierda, sondaIzquierda, p.derecha))
+            lado = 2;
+        else if (entre(p.arriba, y + h / 2 + h / 6, p.abajo) && sobreBloque(p, destino.x, destino.width))
+            lado = 3;
+        else
+            lado = 4;
+    }
+    // Probes for the computer player; its decision clears them.
+    const double sondaArriba = y - alturaSalto;
+    if (sondaArriba < p.abajo && sondaArriba + 60 > p.arriba && entre(p.izquierda, x, p.derecha))
+        sensorArriba = true;
+    if (dentro(p, x - 0.75 * w, y + 0.75 * h)) sensorSueloIzquierda = true;
+    if (dentro(p, x + 0.75 * w, y + 0.75 * h)) sensorSueloDerecha = true;
+}
+
+void Jugador::limitarParedes(const MarcoNivel& marco) {
+    if (entrada != 0) return;
+    const float R = marco.paredDerecha;
+    const float L = marco.anchoPared;
+    const float w = destino.width;
+    if (R < destino.x + w / 2) {
+        destino.x = R - w / 2;
+        origen.width = std::fabs(origen.width);
+        rumboIA = 0;
+        orientacion = DIR_IZQUIERDA;
+    } else if (L > destino.x - w / 2) {
+        destino.x = L + w / 2;
+        origen.width = -std::fabs(origen.width);
+        rumboIA = 1;
+        orientacion = DIR_DERECHA;
+    }
+}

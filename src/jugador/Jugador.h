@@ -1,0 +1,174 @@
+#pragma once
+#include "nivel/Bloque.h"
+#include "raylib.h"
+
+class GestorPompas;
+class MarcoNivel;
+struct EstadoJugador;
+
+// Animation identifiers; the sheet row is the identifier modulo 4 (the stunned
+// one borrows the death row).
+enum AnimacionJugador : int {
+    ANIM_QUIETO = 0,
+    ANIM_ANDAR = 1,
+    ANIM_SALTAR = 2,
+    ANIM_CAER = 3,
+    ANIM_ESCUPIR = 4,
+    ANIM_MORIR = 5,
+    ANIM_APARECER = 6,
+    ANIM_ATURDIDO = 7,
+};
+
+// Directions: what the keys ask for and where the sprite faces.
+enum DireccionJugador : int {
+    DIR_QUIETO = 1,
+    DIR_IZQUIERDA = 2,
+    DIR_DERECHA = 3,
+};
+
+// One of the two player characters. Created once for the whole run; levels,
+// deaths and new games reset its fields. `destino` is centre-based: x and y are
+// the sprite's centre and it is drawn with a pivot of half its size.
+class Jugador {
+public:
+    Jugador(float escala, float impulsoInicial, float pasoInicial, int fotogramasPorSegundo,
+            Rectangle rectInicial, GestorPompas* mundo, bool esJugador1);
+
+    // One frame: blink, resize, derived values, wrap, then the entry flight, the
+    // respawn or play, and the animation clock.
+    void actualizar();
+    // Resolves the player against one platform and sets the computer player's probes.
+    void colisionarPlataforma(Bloque& bloque);
+    // Keeps the player between the frame's walls.
+    void limitarParedes(const MarcoNivel& marco);
+    void dibujar();
+    // Puts the own spawn point back to its place in the 800 × 450 window.
+    void reiniciarAparicion();
+
+    Texture2D hoja{};
+    Rectangle origen{0, 0, 16, 16};  // a negative width mirrors the sprite
+    Rectangle destino{};
+    Vector2 pivote{16, 16};
+    float escala = 2.0f;
+    int animaciones[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+    Texture2D texturaPompaJ1{};
+    Texture2D texturaPompaJ2{};
+    Sound sonidoEscupir{};
+    Sound sonidoSalto{};
+    Sound sonidoComerFruta{};
+    int filasHoja = 4;
+    int fotogramasQuieto = 4;
+    int fotogramasAndar = 4;
+    int fotogramasSaltar = 4;
+    int fotogramasCaer = 4;
+    int finEscupir = 5;
+    int finMorir = 30;
+    int finAparecer = 10;
+    float velocidadPompa = 5.0f;
+    float distanciaPompa = 200.0f;
+    Rectangle rectInicial{};
+    int anchoReferencia = 800;
+    Texture2D hojaAlternativa{};
+    int teclaIzquierda = 0;
+    int teclaDerecha = 0;
+    int teclaSaltar = 0;
+    int teclaEscupir = 0;
+    bool aspectoAlternativo = false;
+    bool silenciarEfectos = false;
+    bool esJugador1 = true;
+    bool controladoPorIA = false;
+
+    // Entry flight: 2 start, 1 flying, -1 arrived (the bubble opens), 0 playing.
+    signed char entrada = 2;
+    Rectangle aparicionJ1{};
+    Rectangle aparicionJ2{};
+    int entradaContador = 0;
+    int entradaDuracion = 180;
+    double entradaPasoX = 0;
+    double entradaPasoY = 0;
+    bool tamanoNormal = true;
+
+    Bloque plataformaActual{};
+    bool disparando = false;
+    bool disparoLiberado = false;
+    int multVelocidadPompa = 1;
+    int multDistanciaPompa = 1;
+    int vidaPompaPorNivel[11] = {3600, 3600, 3600, 3600, 7200, 3600, 3600, 3600, 3600, 3600, 3600};
+    int nivel = 0;
+    GestorPompas* mundo = nullptr;
+    bool muerto = false;
+    bool muerteTerminada = false;
+    int vidas = 2;
+    int anchoFotograma = 16;
+    int altoFotograma = 16;
+    int direccionPedida = DIR_QUIETO;
+    int orientacion = DIR_IZQUIERDA;
+    int modoAereo = 0;        // momentum on take-off: 0 none, 1 left, 2 right
+    int ultimaDireccion = 0;  // last horizontal key: 1 left, 2 right
+    int animacion = ANIM_QUIETO;
+    int fotogramasPorSegundo = 60;
+    int ultimoAlto = 450;
+    int ultimoAncho = 800;
+    int columna = 0;
+    int contadorTick = 0;
+    int divisorTick = 8;
+    bool enAire = false;
+    bool cayendo = false;
+    bool enAgua = false;
+    int graciaAgua = 0;
+    float alturaSubida = 0;
+    float alturaSalto = 60.0f;
+    float impulsoSalto = 4.0f;
+    float pasoAndar = 2.0f;
+    float gravedad = 0.1f;
+    float velocidadSubida = 0;
+    int parpadeo = 0;
+    bool invulnerable = false;
+    bool visible = true;
+    bool aturdido = false;
+    int inmunidadAturdido = 0;
+    int vueltasAturdido = 0;
+    int maxVueltasAturdido = 3;
+    bool rondaJefe = false;
+    bool iaDerecha = false;
+    bool iaIzquierda = false;
+    bool iaSaltar = false;
+    bool iaEscupir = false;
+    bool sensorArriba = false;
+    bool sensorSueloDerecha = false;
+    bool sensorSueloIzquierda = false;
+    int rumboIA = 1;  // 0 left, 1 right
+    int contadorAtascoIA = 0;
+    int saltoIA = 0;
+
+    // Whether the sprite is shown at double size (the entry flight's bubble).
+    bool duplicado() const;
+
+private:
+    Rectangle& aparicion();
+    int indice() const { return esJugador1 ? 0 : 1; }
+    EstadoJugador* estado() const;
+
+    bool izquierdaPulsada() const;
+    bool derechaPulsada() const;
+    bool saltoPulsado() const;
+
+    void parpadear();
+    void reescalar();
+    void derivarValores();
+    void envolverVertical();
+    void volar();
+    void relojAnimacion();
+    void terminarAparicion();
+    void duplicar();
+    void deshacerDuplicado();
+
+    void jugar();
+    void rebotar();
+    void dirigirEnAire();
+    void andar();
+    void comprobarSuelo();
+    bool saltar();
+    void moverVertical();
+    void sonar(const Sound& s) const;
+};

@@ -1,0 +1,47 @@
+#include "main/Creditos.h"
+
+#include <string>
+
+#include "main/Recursos.h"
+
+Creditos::Creditos() {
+    tamanoFuente = GetScreenHeight() / divisorFuente;
+    sonidoMoneda = Recursos::sonido("resources/music/sonido_insertar_credito.mp3");
+}
+
+void Creditos::actualizar() {
+    const bool abajo = IsKeyDown(teclaMoneda);
+    if (abajo && !teclaPulsada) {
+        ++creditos;
+        teclaPulsada = true;
+        if (!silenciarEfectos) PlaySound(sonidoMoneda);
+    }
+    if (!abajo) teclaPulsada = false;
+}
+
+void Creditos::dibujar() {
+    if (!visible) return;
+    tamanoFuente = GetScreenHeight() / divisorFuente;
+    const std::string texto = "CREDITS: " + std::to_string(creditos);
+    const int ancho = MeasureText(texto.c_str(), tamanoFuente);
+    DrawText(texto.c_str(), GetScreenWidth() - margenDerecho - ancho,
+             GetScreenHeight() - tamanoFuente - margenInferior, tamanoFuente, RAYWHITE);
+}
+
+int Creditos::intentarInicio(bool pulsado1P, bool pulsado2P) {
+    if (pulsado1P && creditos >= 1) {
+        creditos -= 1;
+        return 1;
+    }
+    if (pulsado2P && creditos >= 2) {
+        creditos -= 2;
+        return 2;
+    }
+    return 0;
+}
+
+bool Creditos::intentarUnion(bool pulsado2P, bool jugador1Activo, bool jugador2Activo) {
+    if (!pulsado2P || creditos < 1 || !jugador1Activo || jugador2Activo) return false;
+    creditos -= 1;
+    return true;
+}

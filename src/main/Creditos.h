@@ -1,0 +1,31 @@
+#pragma once
+#include "raylib.h"
+
+// The coin slot of the cabinet: the coin key adds credits, the start keys and
+// player 2's join spend them. Credits last for the whole run.
+class Creditos {
+public:
+    Creditos();
+
+    unsigned int creditos = 0;
+    bool teclaPulsada = false;  // the coin key was down at the last test
+    bool visible = true;
+    int margenDerecho = 15;
+    int margenInferior = 10;
+    int divisorFuente = 20;
+    int tamanoFuente = 0;
+    int teclaMoneda = KEY_SIX;
+    bool silenciarEfectos = false;
+    Sound sonidoMoneda{};
+
+    // One credit per press of the coin key, however long it is held.
+    void actualizar();
+    // "CREDITS: n" in the bottom-right corner.
+    void dibujar();
+
+    // Start keys on the title: start-1P wins when both are pressed. Spends the
+    // credits and returns how many players start (0 when neither can).
+    int intentarInicio(bool pulsado1P, bool pulsado2P);
+    // Player 2 joins a one-player game for one credit, at most once per game.
+    bool intentarUnion(bool pulsado2P, bool jugador1Activo, bool jugador2Activo);
+};

@@ -1,0 +1,126 @@
+#include "nivel/MarcoNivel.h"
+
+#include "nivel/Escenario.h"
+
+namespace {
+
+constexpr int BLOQUES_EN_REPOSO = 13;
+constexpr int BLOQUES_ACTUALES_EN_CAMBIO = 14;
+constexpr int BLOQUES_SIGUIENTES_EN_CAMBIO = 15;
+// The change scrolls sixteen wall blocks: the whole column.
+constexpr int BLOQUES_RECORRIDO = 16;
+// The 2.5D wall blocks are a quarter larger than their place so they overlap.
+constexpr float ESCALA_25D = 1.25f;
+const char* const TEXTO_JEFE = "11";
+
+}  // namespace
+
+MarcoNivel::MarcoNivel(const std::string& rutaTextura, float margenSuperior, float margenInferior,
+                       int nivel) {
+    const escenario::ParTexturas par = escenario::cargarPar(rutaTextura);
+    textura = par.normal;
+    texturaPlana = par.plana;
+    origen = escenario::origenDe(textura);
+    origenPlano = escenario::origenDe(texturaPlana);
+    const float alto = static_cast<float>(GetScreenHeight());
+    divisorSuperior = escenario::divisorDeMargen(margenSuperior, alto);
+    divisorInferior = escenario::divisorDeMargen(margenInferior, alto);
+    textoNivel = std::to_string(nivel);
+}
+
+float MarcoNivel::altoBloque() const {
+    const float H = static_cast<float>(GetScreenHeight());
+    return (H - escenario::margenActual(divisorSuperior) - escenario::margenActual(divisorInferior)) / 13;
+}
+
+void MarcoNivel::calcularMarco() {
+    const float W = static_cast<float>(GetScreenWidth());
+    const float T = escenario::margenActual(divisorSuperior);
+    const float g = altoBloque();
+    arriba = T - g;
+    abajo = T + 15 * g;
+    bordeIzquierdo = 0;
+    anchoPared = W * 0.0625f;
+    paredDerecha = W - anchoPared;
+    bordeDerecho = W;
+}
+
+void MarcoNivel::cambiarNivel(const std::string& rutaTextura, int nivel) {
+    if (cambiando) return;
+    cambiando = true;
+    framesCambio = 0;
+    const escenario::ParTexturas par = escenario::cargarPar(rutaTextura);
+    texturaSiguiente = par.normal;
+    texturaPlanaSiguiente = par.plana;
+    textoSiguiente = std::to_string(nivel);
+}
+
+void MarcoNivel::reiniciar(const std::string& rutaTextura, int nivel) {
+    const escenario::ParTexturas par = escenario::cargarPar(rutaTextura);
+    texturaSiguiente = par.normal;
+    texturaPlanaSiguiente = par.plana;
+    textoSiguiente = std::to_string(nivel);
+    textura = texturaSiguiente;
+    texturaPlana = texturaPlanaSiguiente;
+    desplazamiento = 0;
+    textoNivel = textoSiguiente;
+}
+
+// One wall: 13 blocks at rest; during a change the current wall's 14 blocks
+// followed without a gap by the next wall's 15, moved up by the scroll, with
+// the band above the playfield blacked out afterwards.
+void MarcoNivel::dibujarPared(float x) {
+    const float W = static_cast<float>(GetScreenWidth());
+    const float T = escenario::margenActual(divisorSuperior);
+    const float g = altoBloque();
+    const float w = W * 0.0625f;
+    const float escala = estiloPlano ? 1.0f : ESCALA_25D;
+    const Vector2 paso{w, g};
+    const Vector2 tamano{w * escala, g * escala};
+    const escenario::Baldosa actual =
+        escenario::elegir(estiloPlano, textura, texturaPlana, origen, origenPlano);
+    if (!cambiando) {
+        destino = escenario::dibujarMosaico(actual, x, T, 1, BLOQUES_EN_REPOSO, paso, tamano);
+        return;
+    }
+    const escenario::Baldosa siguiente =
+        escenario::elegir(estiloPlano, texturaSiguiente, texturaPlanaSiguiente, origen, origenPlano);
+    const double y0 = static_cast<double>(T) - desplazamiento;
+    escenario::dibujarMosaico(actual, x, y0, 1, BLOQUES_ACTUALES_EN_CAMBIO, paso, tamano);
+    destino = escenario::dibujarMosaico(siguiente, x, y0 + BLOQUES_ACTUALES_EN_CAMBIO * static_cast<double>(g), 1,
+                              BLOQUES_SIGUIENTES_EN_CAMBIO, paso, tamano);
+    DrawRectangle(static_cast<int>(x), 0, static_cast<int>(w), static_cast<int>(T), BLACK);
+}
+
+void MarcoNivel::dibujarNumero() {
+    // The boss level has no number.
+    if (textoNivel == TEXTO_JEFE) return;
+    const float W = static_cast<float>(GetScreenWidth());
+    const float w = W * 0.0625f;
+    const int tamano = static_cast<int>(altoBloque());
+    const int m = MeasureText(textoNivel.c_str(), tamano);
+    DrawText(textoNivel.c_str(), static_cast<int>(w * 0.5f - m * 0.5f),
+             static_cast<int>(escenario::margenActual(divisorSuperior)), tamano, RAYWHITE);
+}
+
+void MarcoNivel::dibujarIzquierda() {
+    if (cambiando) {
+        ++framesCambio;
+        desplazamiento = escenario::avanceCambio(framesCambio, BLOQUES_RECORRIDO * altoBloque());
+    }
+    dibujarPared(0);
+    dibujarNumero();
+}
+
+void MarcoNivel::dibujarDerecha() {
+    const float W = static_cast<float>(GetScreenWidth());
+    dibujarPared(W - W * 0.0625f);
+    if (cambiando && framesCambio >= escenario::FRAMES_CAMBIO) {
+        cambiando = false;
+        desplazamiento = 0;
+        framesCambio = 0;
+        textura = texturaSiguiente;
+        texturaPlana = texturaPlanaSiguiente;
+        textoNivel = textoSiguiente;
+    }
+}

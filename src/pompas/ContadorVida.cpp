@@ -1,0 +1,77 @@
+#include "pompas/ContadorVida.h"
+
+#include "main/Recursos.h"
+
+namespace {
+
+// Margins are kept as divisors of the window height so they follow resizes.
+float divisorDe(float margen) { return margen != 0 ? GetScreenHeight() / margen : 0; }
+float margenDe(float divisor, float alto) { return divisor != 0 ? alto / divisor : 0; }
+
+Rectangle origenDe(const Texture2D& t) {
+    return {0, 0, static_cast<float>(t.width), static_cast<float>(t.height)};
+}
+
+// The map has 32 columns and 26 rows between the margins.
+constexpr float COLUMNAS = 32;
+constexpr float FILAS = 26;
+
+}  // namespace
+
+ContadorVida::ContadorVida(const std::string& rutaIconoJ1, const std::string& rutaIconoJ2,
+                           float margenSuperior, float margenInferior) {
+    iconoJ1 = Recursos::textura(rutaIconoJ1);
+    iconoJ2 = Recursos::textura(rutaIconoJ2);
+    texturaAviso1 = Recursos::textura("resources/Push2P/Push2P_1.png");
+    texturaAviso2 = Recursos::textura("resources/Push2P/Push2P_2.png");
+    origenIcono = origenDe(iconoJ1);
+    origenAviso = origenDe(texturaAviso1);
+    divisorSuperior = divisorDe(margenSuperior);
+    divisorInferior = divisorDe(margenInferior);
+}
+
+void ContadorVida::esconderAviso() {
+    ocultarAviso = true;
+    contadorAviso = 0;
+}
+
+void ContadorVida::dibujar() {
+    const float W = static_cast<float>(GetScreenWidth());
+    const float H = static_cast<float>(GetScreenHeight());
+    const float arriba = margenDe(divisorSuperior, H);
+    const float abajo = margenDe(divisorInferior, H);
+    const float fila = (H - arriba - abajo) / FILAS;
+    const float columna = W / COLUMNAS;
+
+    destino = {0, H - abajo - fila, columna, fila};
+    for (int i = 0; i < vidasJ1; ++i) {
+        DrawTexturePro(iconoJ1, origenIcono, destino, {0, 0}, 0, WHITE);
+        destino.x += columna;
+    }
+
+    if (dosJugadores) {
+        destino = {W - columna, H - abajo - fila, columna, fila};
+        for (int i = 0; i < vidasJ2; ++i) {
+            DrawTexturePro(iconoJ2, origenIcono, destino, {0, 0}, 0, WHITE);
+            destino.x -= columna;
+        }
+    } else if (ocultarAviso) {
+        if (contadorAviso++ == pausaAviso - 1) {
+            contadorAviso = 0;
+            ocultarAviso = false;
+        }
+    } else if (mostrarAviso) {
+        dibujarAviso(columna, fila, abajo);
+    }
+}
+
+void ContadorVida::dibujarAviso(float columna, float fila, float abajo) {
+    if (++contadorAviso == periodoAviso) {
+        contadorAviso = 0;
+        indiceAviso = 1 - indiceAviso;
+    }
+    const Texture2D& textura = indiceAviso == 0 ? texturaAviso1 : texturaAviso2;
+    const Rectangle zona = {GetScreenWidth() - 7 * columna, GetScreenHeight() - abajo - 5 * fila,
+                            4 * columna, 4 * fila};
+    DrawTexturePro(textura, origenAviso, zona, {0, 0}, 0, WHITE);
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "raylib.h"
+
+// The spare-life icons along the bottom corners of the level (player 1 from
+// the left, player 2 from the right) and, while one player plays and a credit
+// is in, the blinking "Push2P" picture that invites player 2 to join.
+class ContadorVida {
+public:
+    ContadorVida(const std::string& rutaIconoJ1, const std::string& rutaIconoJ2, float margenSuperior,
+                 float margenInferior);
+
+    Texture2D iconoJ1{};
+    Texture2D iconoJ2{};
+    int vidasJ1 = 0;
+    int vidasJ2 = 0;
+    Rectangle origenIcono{};
+    Rectangle destino{};
+    bool dosJugadores = false;
+    bool mostrarAviso = false;
+    Rectangle origenAviso{};
+    Texture2D texturaAviso1{};
+    Texture2D texturaAviso2{};
+    bool ocultarAviso = false;
+    int periodoAviso = 45;
+    int contadorAviso = 0;
+    int indiceAviso = 0;
+    float divisorSuperior = 0;
+    float divisorInferior = 0;
+
+    static constexpr int pausaAviso = 120;  // frames the prompt hides after a level change
+
+    // Hides the join prompt for a while (the level change does this).
+    void esconderAviso();
+    void dibujar();
+
+private:
+    void dibujarAviso(float columna, float fila, float abajo);
+};

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+// The score line across the top: player 1 on the left, the high score in the
+// middle, player 2 on the right. A player who is not in the game shows the
+// arcade's blinking "INSERT COIN" / "TO CONTINUE". It also keeps the scores
+// and the high score, which lives in section "score" of the settings file.
+class Marcador {
+public:
+    Marcador();
+    explicit Marcador(int divisorFuente, std::string rutaArchivo = "config.ini");
+
+    static constexpr unsigned int recordInicial = 30000;
+
+    unsigned int puntosJ1 = 0;
+    unsigned int record = recordInicial;
+    unsigned int puntosJ2 = 0;
+    bool jugador2Activo = false;
+    bool jugador1Activo = false;
+    std::string etiquetaJ1;
+    std::string textoRecord = "HIGH SCORE ";
+    std::string etiquetaJ2;
+    std::string textos[4] = {"INSERT COIN", "TO CONTINUE", "1UP ", "2UP "};
+    int periodoParpadeo = 120;
+    int contadorParpadeo = 0;
+    int indiceParpadeo = 0;
+    int divisorFuente = 20;
+    int tamanoFuente = 0;
+    std::string rutaArchivo;  // the settings file that also holds the high score
+
+    void actualizar();
+    void dibujar();
+
+    // Adds to player 1's or player 2's score; the high score follows any
+    // score that passes it.
+    void sumarPuntos(bool jugador1, unsigned int puntos);
+
+    // The high score as stored; a value that is not an unsigned 32-bit
+    // decimal leaves the record as it is.
+    void cargarRecord();
+    // Merges the high score into the file, keeping everything else in it.
+    bool guardarRecord() const;
+
+    // Extra lives are earned by crossing 30000 and then 100000 points; a
+    // single jump over both still earns only one.
+    static bool ganaVidaExtra(unsigned int antes, unsigned int despues);
+
+private:
+    const std::string& textoInactivo();
+};

@@ -1,0 +1,233 @@
+// The cabinet around the play, driven through the real game with real keys
+// and mouse: coins, the title, the start and join rules, the options button
+// and the end screen back to a new game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "harness/Entrada.h"
+#include "harness/Ventana.h"
+#include "main/Juego.h"
+
+namespace {
+
+std::string leerArchivo(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The game keeps its high score in config.ini of the working folder: the
+// player's own file is put back after each test.
+class FlujoArcade : public testing::Test {
+protected:
+    std::optional<std::string> copia;
+    void SetUp() override {
+        if (std::filesystem::exists("config.ini")) copia = leerArchivo("config.ini");
+        std::filesystem::remove("config.ini");
+    }
+    void TearDown() override {
+        entrada::soltarTodo();
+        ventana::frameVacio();
+        std::filesystem::remove("config.ini");
+        if (copia) std::ofstream("config.ini", std::ios::binary) << *copia;
+    }
+
+    static std::unique_ptr<Juego> nuevoJuego() {
+        auto juego = std::make_unique<Juego>();
+        SetTargetFPS(0);
+        return juego;
+    }
+    // A key pressed for one game frame, then released.
+    static void tocar(Juego& juego, int tecla) {
+        entrada::pulsar(tecla);
+        juego.paso();
+        entrada::soltar(tecla);
+        ventana::frameVacio();
+    }
+    static void meterMoneda(Juego& juego) { tocar(juego, juego.creditos.teclaMoneda); }
+    static void clicEnOpciones() {
+        entrada::moverRaton(10, GetScreenHeight() - 10);
+        entrada::pulsarBoton();
+    }
+    static bool muestraTitulo(const Juego& juego, int imagen) {
+        return juego.menuPrincipal.imagenActual.id == juego.menuPrincipal.imagenesTitulo[imagen].id;
+    }
+};
+
+}  // namespace
+
+TEST_F(FlujoArcade, MonedasEnElTitulo) {
+    auto juego = nuevoJuego();
+    ventana::correrFrames(*juego, 15);
+    ventana::guardarCaptura("titulo_0_creditos");
+    EXPECT_TRUE(muestraTitulo(*juego, 1));
+
+    // A coin key held for many frames is one credit.
+    entrada::pulsar(juego->creditos.teclaMoneda);
+    ventana::correrFrames(*juego, 20);
+    entrada::soltar(juego->creditos.teclaMoneda);
+    ventana::correrFrames(*juego, 2);
+    EXPECT_EQ(juego->creditos.creditos, 1u);
+    EXPECT_TRUE(muestraTitulo(*juego, 3));
+    ventana::guardarCaptura("titulo_1_credito");
+
+    meterMoneda(*juego);
+    juego->paso();
+    EXPECT_EQ(juego->creditos.creditos, 2u);
+    EXPECT_TRUE(muestraTitulo(*juego, 4));
+    ventana::guardarCaptura("titulo_2_creditos");
+    EXPECT_EQ(juego->estadoJuego, ESTADO_TITULO);
+}
+
+TEST_F(FlujoArcade, ReglasDeInicioEnElTitulo) {
+    struct Caso {
+        unsigned int creditos;
+        bool tecla1P, tecla2P;
+        int estado;
+        unsigned int quedan;
+        bool dosJugadores;
+    };
+    const Caso casos[] = {
+        {0, true, false, ESTADO_TITULO, 0, false},  {1, false, true, ESTADO_TITULO, 1, false},
+        {1, true, false, ESTADO_NIVEL_1, 0, false}, {2, true, false, ESTADO_NIVEL_1, 1, false},
+        {2, true, true, ESTADO_NIVEL_1, 1, false},  {2, false, true, ESTADO_NIVEL_1, 0, true},
+        {3, false, true, ESTADO_NIVEL_1, 1, true},
+    };
+    for (const Caso& caso : casos) {
+        auto juego = nuevoJuego();
+        juego->creditos.creditos = caso.creditos;
+        if (caso.tecla1P) entrada::pulsar(juego->teclaJugar1);
+        if (caso.tecla2P) entrada::pulsar(juego->teclaJugar2);
+        juego->paso();
+        entrada::soltarTodo();
+        ventana::frameVacio();
+
+        const std::string nombre = std::to_string(caso.creditos) + " credits, 1P " +
+                                   std::to_string(caso.tecla1P) + ", 2P " + std::to_string(caso.tecla2P);
+        EXPECT_EQ(juego->estadoJuego, caso.estado) << nombre;
+        EXPECT_EQ(juego->creditos.creditos, caso.quedan) << nombre;
+        const bool empezo = caso.estado == ESTADO_NIVEL_1;
+        EXPECT_EQ(juego->mundo->marcador.jugador1Activo, empezo) << nombre;
+        EXPECT_EQ(juego->mundo->marcador.jugador2Activo, caso.dosJugadores) << nombre;
+        EXPECT_EQ(juego->contadorVida.dosJugadores, caso.dosJugadores) << nombre;
+        EXPECT_EQ(juego->pantallaFinal.dosJugadores, caso.dosJugadores) << nombre;
+    }
+}
+
+TEST_F(FlujoArcade, BotonDeOpcionesYVueltaConEnter) {
+    auto juego = nuevoJuego();
+    juego->menuPrincipal.muteEffects = true;
+    clicEnOpciones();
+    juego->paso();
+    entrada::soltarBoton();
+    EXPECT_EQ(juego->estadoJuego, ESTADO_OPCIONES);
+
+    // The coin key is dead on the options screen.
+    meterMoneda(*juego);
+    EXPECT_EQ(juego->creditos.creditos, 0u);
+
+    tocar(*juego, KEY_ENTER);
+    EXPECT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    meterMoneda(*juego);
+    EXPECT_EQ(juego->creditos.creditos, 1u);
+
+    // A start in the same frame as the click wins.
+    clicEnOpciones();
+    tocar(*juego, juego->teclaJugar1);
+    entrada::soltarBoton();
+    EXPECT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
+}
+
+TEST_F(FlujoArcade, JugadorDosSeUneUnaSolaVez) {
+    auto juego = nuevoJuego();
+    Marcador& marcador = juego->mundo->marcador;
+    meterMoneda(*juego);
+    tocar(*juego, juego->teclaJugar1);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
+
+    // No credit: no join, and no prompt.
+    tocar(*juego, juego->teclaJugar2);
+    EXPECT_FALSE(marcador.jugador2Activo);
+    EXPECT_FALSE(juego->contadorVida.mostrarAviso);
+
+    meterMoneda(*juego);
+    juego->paso();
+    EXPECT_TRUE(juego->contadorVida.mostrarAviso);
+    marcador.sumarPuntos(true, 1230);
+    juego->contadorVida.vidasJ1 = 2;
+    juego->contadorVida.vidasJ2 = 2;
+    ventana::correrFrames(*juego, 5);
+    ventana::guardarCaptura("juego_marcador_y_aviso");
+
+    tocar(*juego, juego->teclaJugar2);
+    EXPECT_TRUE(marcador.jugador2Activo);
+    EXPECT_TRUE(juego->contadorVida.dosJugadores);
+    EXPECT_TRUE(juego->pantallaFinal.dosJugadores);
+    EXPECT_EQ(juego->creditos.creditos, 0u);
+
+    // Once in, start-2P spends nothing more.
+    meterMoneda(*juego);
+    tocar(*juego, juego->teclaJugar2);
+    EXPECT_EQ(juego->creditos.creditos, 1u);
+    marcador.sumarPuntos(false, 870);
+    juego->paso();
+    ventana::guardarCaptura("juego_dos_jugadores");
+}
+
+TEST_F(FlujoArcade, PantallaFinalYNuevaPartida) {
+    const std::string ajustes =
+        "[P1]\r\nleft=263\r\n; keep me\r\n[global]\r\ncoin=53\r\nextra=1\r\n[score]\r\nhigh_score=41000\r\n";
+    std::ofstream("config.ini", std::ios::binary) << ajustes;
+    auto juego = nuevoJuego();
+    Marcador& marcador = juego->mundo->marcador;
+    ASSERT_EQ(marcador.record, 41000u);
+    const auto bloquesNivel1 = juego->mapa.bloques.size();
+
+    juego->creditos.creditos = 2;
+    tocar(*juego, juego->teclaJugar2);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
+    marcador.sumarPuntos(true, 50000);
+    marcador.sumarPuntos(false, 700);
+    // The game ends on level 3 (as the game-over test decides).
+    juego->pantallaFinal.nivelAlcanzado = 3;
+    juego->estadoJuego = ESTADO_FINAL;
+
+    ventana::correrFrames(*juego, 299);
+    EXPECT_EQ(juego->estadoJuego, ESTADO_FINAL);
+    EXPECT_FALSE(juego->pantallaFinal.mostrarGameOver);
+    ventana::guardarCaptura("final_resultados");
+    // Closing the game now would not store the record: only the end does.
+    EXPECT_EQ(leerArchivo("config.ini"), ajustes);
+
+    juego->paso();
+    EXPECT_TRUE(juego->pantallaFinal.mostrarGameOver);
+    meterMoneda(*juego);  // coins still count here
+    ventana::correrFrames(*juego, 100);
+    ventana::guardarCaptura("final_game_over");
+    ventana::correrFrames(*juego, 198);
+    EXPECT_EQ(juego->estadoJuego, ESTADO_FINAL);
+    juego->paso();
+    EXPECT_EQ(juego->estadoJuego, ESTADO_TITULO);
+
+    // A new game is ready: level 1, scores 0, nobody in, the record kept and stored.
+    EXPECT_EQ(marcador.puntosJ1, 0u);
+    EXPECT_EQ(marcador.puntosJ2, 0u);
+    EXPECT_FALSE(marcador.jugador1Activo);
+    EXPECT_FALSE(marcador.jugador2Activo);
+    EXPECT_FALSE(juego->contadorVida.dosJugadores);
+    EXPECT_FALSE(juego->pantallaFinal.dosJugadores);
+    EXPECT_FALSE(juego->pantallaFinal.juegoCompletado);
+    EXPECT_EQ(marcador.record, 50000u);
+    EXPECT_EQ(juego->creditos.creditos, 1u);
+    EXPECT_EQ(juego->mapa.bloques.size(), bloquesNivel1);
+    EXPECT_FALSE(juego->mundo->nivelTerminado);
+    std::string esperado = ajustes;
+    esperado.replace(esperado.find("41000"), 5, "50000");
+    EXPECT_EQ(leerArchivo("config.ini"), esperado);
+}
