@@ -64,7 +64,7 @@ Juego::Juego()
     mundo->mapa = &mapa;
     mundo->prepararNivel(4, 1800);
     mundo->generador.establecerNivel(0);
-    Alineacion::crear(1, *mundo, modoEnemigos);
+    crearEnemigosNivel(1);
     rondaActiva = true;
     estadoJuego = ESTADO_TITULO;
     siguienteEstado = ESTADO_TITULO;
@@ -124,6 +124,7 @@ void Juego::actualizarJuego() {
     actualizarJugador(jugador1);
     if (contadorVida.dosJugadores) actualizarJugador(jugador2);
     mundo->actualizar();
+    mundo->actualizarEnemigos(mapa, marco);
     mundo->actualizarFrutas(mapa);
     contadorVida.vidasJ1 = jugador1.vidas;
     contadorVida.vidasJ2 = jugador2.vidas;
@@ -252,6 +253,7 @@ void Juego::dibujarJuego() {
     if (!jugador1.muerteTerminada) jugador1.dibujar();
     if (contadorVida.dosJugadores && !jugador2.muerteTerminada) jugador2.dibujar();
     mundo->dibujarPompas();
+    mundo->dibujarEnemigos();
     mundo->dibujarFrutas();
     mundo->dibujarPuntos();
 }
@@ -264,4 +266,4 @@ void Juego::dibujarFinal() {
 }
 
 // The roster of a level, appended to the world's enemy list in table order.
-void Juego::crearEnemigosNivel(int /*nivel*/) {}
+void Juego::crearEnemigosNivel(int nivel) { Alineacion::crear(nivel, *mundo, modoEnemigos); }
