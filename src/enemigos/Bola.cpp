@@ -1,6 +1,7 @@
 #include "enemigos/Bola.h"
 
 #include "main/Recursos.h"
+#include "nivel/MarcoNivel.h"
 
 namespace {
 constexpr int COLUMNA_FINAL = 3;  // the burst ends on this column
@@ -70,5 +71,5 @@ void Bola::colisionBloque(Bloque& b, int) {
 
 void Bola::colisionMarco(const MarcoNivel& marco) {
     const float mitad = destino.width / 2;
-    if (destino.x + mitad > paredDerecha(marco) || paredIzquierda(marco) > destino.x - mitad) reventar();
+    if (destino.x + mitad > marco.paredDerecha || marco.anchoPared > destino.x - mitad) reventar();
 }

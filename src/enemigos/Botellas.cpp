@@ -92,7 +92,7 @@ void Botellas::colisionBloque(Bloque& b, int indice) {
     }
 }
 
-void Botellas::colisionMarco(const MarcoNivel& marco) { chocarParedes(paredIzquierda(marco), paredDerecha(marco)); }
+void Botellas::colisionMarco(const MarcoNivel& marco) { chocarParedes(marco.anchoPared, marco.paredDerecha); }
 
 void Botellas::chocarParedes(float izquierda, float derecha) {
     const float mitad = destino.width / 2;

@@ -7,6 +7,7 @@
 
 #include "frutas/Frutas.h"
 #include "main/Recursos.h"
+#include "nivel/MarcoNivel.h"
 #include "pompas/GestorPompas.h"
 
 namespace {
@@ -292,17 +293,7 @@ void Enemigo::colisionParedes(float izquierda, float derecha) {
     if (empujado && saltoMuerte) velMuerteX = -velMuerteX;
 }
 
-void Enemigo::colisionMarcoComun(const MarcoNivel& marco) {
-    colisionParedes(paredIzquierda(marco), paredDerecha(marco));
-}
-
-// The frame's walls are two columns wide (W / 16) on each side; the frame
-// recomputes them from the window every play frame, so they are read the same way.
-float Enemigo::paredIzquierda(const MarcoNivel&) { return GetScreenWidth() / 16.0f; }
-
-float Enemigo::paredDerecha(const MarcoNivel&) {
-    const float W = static_cast<float>(GetScreenWidth());
-    return W - W / 16.0f;
-}
+// The left wall's inner edge is its width.
+void Enemigo::colisionMarcoComun(const MarcoNivel& marco) { colisionParedes(marco.anchoPared, marco.paredDerecha); }
 
 void Enemigo::mirarHacia(int d) { origen.width = static_cast<float>(d > 0 ? -anchoOrigen : anchoOrigen); }

@@ -168,8 +168,6 @@ public:
     // Keeps the enemy between the frame's walls; walls turn it round.
     void colisionParedes(float paredIzquierda, float paredDerecha);
     void colisionMarcoComun(const MarcoNivel& marco);
-    static float paredIzquierda(const MarcoNivel& marco);
-    static float paredDerecha(const MarcoNivel& marco);
 
     // Faces right (d > 0) or left (the images face left).
     void mirarHacia(int d);

@@ -369,7 +369,7 @@ void Juego::dibujarJuego() {
     if (!jugador1.muerteTerminada) jugador1.dibujar();
     if (contadorVida.dosJugadores && !jugador2.muerteTerminada) jugador2.dibujar();
     mundo->dibujarPompas();
-    for (const auto& e : mundo->enemigos) e->dibujar();
+    mundo->dibujarEnemigos();
     mundo->dibujarFrutas();
     for (const Rayo& r : mundo->rayos) r.dibujar();
     mundo->dibujarPuntos();

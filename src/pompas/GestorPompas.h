@@ -89,6 +89,8 @@ public:
     // The enemy step: each enemy in list order is removed (quitar) or updated
     // and then collided with every block and the frame's walls.
     void actualizarEnemigos(Mapa& mapa, MarcoNivel& marco);
+    // Every enemy of the list, in order.
+    void dibujarEnemigos();
     // The fruit step: finished fruits go, the others rise and find their block.
     void actualizarFrutas(Mapa& mapa);
 

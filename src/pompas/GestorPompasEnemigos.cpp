@@ -36,3 +36,7 @@ void GestorPompas::actualizarEnemigos(Mapa& mapa, MarcoNivel& marco) {
         ++i;
     }
 }
+
+void GestorPompas::dibujarEnemigos() {
+    for (std::size_t i = 0; i < enemigos.size(); ++i) enemigos[i]->dibujar();
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "enemigos/Escena.h"
+#include "harness/Entrada.h"
 #include "main/Juego.h"
 #include "main/TablaNiveles.h"
 
@@ -18,22 +19,16 @@ protected:
         mapa.colocarBloques(mapa.bloques);
     }
 
-    // The level as a person sees it: tiles, walls, the player, the enemies.
+    // The level as a person sees it: walls, platforms, the player's place, the enemies.
     void dibujarEscena() {
         BeginDrawing();
         ClearBackground(BLACK);
-        const float W = static_cast<float>(GetScreenWidth());
-        const float c = W / 32;
-        const float r = (GetScreenHeight() - mapa.margenSuperiorActual()) / 26;
-        for (const Bloque& b : mapa.bloques)
-            for (int i = 0; i < b.ancho; ++i)
-                for (float y = b.arriba; y < b.abajo - 0.5f; y += r)
-                    DrawTexturePro(mapa.textura, mapa.origen, {b.izquierda + i * c, y, c, r}, {0, 0}, 0, WHITE);
-        DrawRectangle(0, 0, static_cast<int>(W / 16), GetScreenHeight(), DARKGRAY);
-        DrawRectangle(static_cast<int>(W - W / 16), 0, static_cast<int>(W / 16), GetScreenHeight(), DARKGRAY);
+        marco.dibujarIzquierda();
+        mapa.dibujar();
+        marco.dibujarDerecha();
         const Rectangle& j = mundo->estadoJ1.rect;
         DrawRectangleLinesEx({j.x - j.width / 2, j.y - j.height / 2, j.width, j.height}, 2, GREEN);
-        for (auto& e : mundo->enemigos) e->dibujar();
+        mundo->dibujarEnemigos();
         EndDrawing();
     }
 };
@@ -70,16 +65,33 @@ TEST_F(Rosters, CadaNivelCreaSuRosterParaEntrarPlaneando) {
     }
 }
 
-TEST(RostersJuego, ElJuegoArrancaConLosRobotsDelNivel1EsperandoEnElMundo) {
+TEST(RostersJuego, LosRobotsDelNivel1EsperanEnElMundoYEntranAlEmpezar) {
     auto juego = std::make_unique<Juego>();
     SetTargetFPS(0);
-    ASSERT_EQ(juego->mundo->enemigos.size(), 4u);
-    for (const auto& e : juego->mundo->enemigos) {
+    const auto& enemigos = juego->mundo->enemigos;
+    ASSERT_EQ(enemigos.size(), 4u);
+    for (const auto& e : enemigos) {
         EXPECT_EQ(e->tipo, TIPO_ROBOT);
         EXPECT_EQ(e->mundo, juego->mundo.get());
         EXPECT_EQ(e->entrada, 2);
     }
-    EXPECT_EQ(juego->mundo->enemigos[3]->rectAparicion.width, 36);
+    EXPECT_EQ(enemigos[3]->rectAparicion.width, 36);
+    // On the title they wait; a coin and the start key bring them in.
+    ventana::correrFrames(*juego, 30);
+    EXPECT_EQ(enemigos[0]->entradaContador, 0);
+    for (int tecla : {juego->creditos.teclaMoneda, juego->teclaJugar1}) {
+        entrada::pulsar(tecla);
+        juego->paso();
+        entrada::soltar(tecla);
+        ventana::frameVacio();
+    }
+    ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
+    ventana::correrFrames(*juego, 180);
+    for (const auto& e : enemigos) EXPECT_EQ(e->entrada, 0);
+    ventana::correrFrames(*juego, 60);
+    ventana::guardarCaptura("enemigos_juego_nivel_1");
+    entrada::soltarTodo();
+    ventana::frameVacio();
 }
 
 TEST_F(Rosters, LosEnemigosDeLosNiveles1245SeMuevenEnSusMapas) {

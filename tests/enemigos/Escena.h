@@ -1,16 +1,16 @@
 #pragma once
 // A small level for enemy tests: a world, a map of blocks placed on the grid of
-// the current window, and the players' rectangles the enemies read.
+// the current window, the level frame's walls, and the players' rectangles the
+// enemies read.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <cstdio>
 #include <memory>
 
-#include "enemigos/Bola.h"
 #include "enemigos/Enemigo.h"
 #include "harness/Ventana.h"
 #include "nivel/Mapa.h"
+#include "nivel/MarcoNivel.h"
 #include "pompas/GestorPompas.h"
 
 struct Celdas {
@@ -22,6 +22,7 @@ class Escena : public testing::Test {
 protected:
     std::unique_ptr<GestorPompas> mundo = std::make_unique<GestorPompas>();
     Mapa mapa{"resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt", 40.0f, 0.0f, 1};
+    MarcoNivel marco{"resources/mapa_nivel_1/bloque_grande.png", 40.0f, 0.0f, 1};
 
     void TearDown() override { ventana::restaurarTamano(); }
 
@@ -60,44 +61,12 @@ protected:
     void jugador1(float x, float y) { mundo->estadoJ1.rect = {x, y, 32, 32}; }
     void jugador2(float x, float y) { mundo->estadoJ2.rect = {x, y, 32, 32}; }
 
-    // Frames of the world's enemy step (the frame's walls follow the window).
+    // Frames of the world's enemy step; blocks and walls follow the window.
     void paso(int frames = 1) {
         for (int f = 0; f < frames; ++f) {
+            marco.calcularMarco();
             mapa.colocarBloques(mapa.bloques);
-            pasoEnemigos();
-        }
-    }
-
-private:
-    // TEMPORARY until the level frame is in main: the world's step with the walls read from the window.
-    void pasoEnemigos() {
-        const float W = static_cast<float>(GetScreenWidth());
-        for (std::size_t i = 0; i < mundo->enemigos.size();) {
-            auto e = mundo->enemigos[i];
-            if (e->quitar) {
-                if (e->atrapadoPorAgua) {
-                    --mundo->enemigosRestantes;
-                    std::printf("Quedan %d enemigos por matar.\n", static_cast<int>(mundo->enemigosRestantes));
-                } else if (e->tipo == TIPO_JEFE) {
-                    --mundo->enemigosRestantes;
-                }
-                mundo->enemigos.erase(mundo->enemigos.begin() + static_cast<long>(i));
-                continue;
-            }
-            e->actualizar(mundo->estadoJ1.rect, mundo->estadoJ2.rect);
-            const bool soloExtremos = e->tipo == TIPO_JEFE || e->tipo == TIPO_BOTELLA;
-            for (std::size_t k = 0; k < mapa.bloques.size(); ++k) {
-                if (soloExtremos && k != 0 && k + 1 != mapa.bloques.size()) continue;
-                Bloque& b = mapa.bloques[k];
-                e->comprobarSuelo();
-                e->colisionBloque(b, static_cast<int>(i));
-                if (auto* bola = dynamic_cast<Bola*>(e.get())) {
-                    if (bola->destino.x + bola->destino.width / 2 > W - W / 16 || W / 16 > bola->destino.x - bola->destino.width / 2) bola->reventar();
-                } else {
-                    e->colisionParedes(W / 16, W - W / 16);
-                }
-            }
-            ++i;
+            mundo->actualizarEnemigos(mapa, marco);
         }
     }
 };
