@@ -1,5 +1,7 @@
 #include "enemigos/Botellas.h"
 
+#include "nivel/MarcoNivel.h"
+
 #include "main/Recursos.h"
 
 namespace {
