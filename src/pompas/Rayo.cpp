@@ -1,5 +1,7 @@
 #include "pompas/Rayo.h"
 
+#include "pompas/Reescalado.h"
+
 #include <initializer_list>
 
 namespace {
@@ -15,19 +17,7 @@ Rayo::Rayo(Texture2D textura_, Rectangle destino_, Sound sonido_)
       sonido(sonido_) {}
 
 void Rayo::reescalar() {
-    const int W = GetScreenWidth(), H = GetScreenHeight();
-    if (H != ultimoAlto && ultimoAlto > 0) {
-        destino.height = H / 14.0625f;
-        destino.y = destino.y / ultimoAlto * H;
-        pivote.y = destino.height / 2;
-        ultimoAlto = H;
-    }
-    if (W != ultimoAncho && ultimoAncho > 0) {
-        destino.width = W / 25.0f;
-        destino.x = destino.x / ultimoAncho * W;
-        pivote.x = destino.width / 2;
-        ultimoAncho = W;
-    }
+    reescalarCentrado(destino, pivote, ultimoAlto, ultimoAncho);
     unidad = destino.width * 0.03125;
 }
 

@@ -1,19 +1,20 @@
 #include "pompas/Reescalado.h"
 
+#include "main/Reescalado.h"
+
 void reescalarCentrado(Rectangle& destino, Vector2& pivote, int& ultimoAlto, int& ultimoAncho) {
-    const int H = GetScreenHeight();
-    const int W = GetScreenWidth();
-    if (H != ultimoAlto) {
-        destino.height = H / 14.0625f;
-        // A size never seen (zero) gives no proportion: the place stays.
-        if (ultimoAlto > 0) destino.y = destino.y / ultimoAlto * H;
+    // A minimised window (size 0) leaves everything as it was.
+    const Reescalado r = reescaladoVentana(ultimoAncho, ultimoAlto);
+    if (r.alto) {
+        destino.height = r.nuevoAlto / 14.0625f;
+        destino.y *= r.razonAlto;
         pivote.y = destino.height / 2;
-        ultimoAlto = H;
+        ultimoAlto = r.nuevoAlto;
     }
-    if (W != ultimoAncho) {
-        destino.width = W / 25.0f;
-        if (ultimoAncho > 0) destino.x = destino.x / ultimoAncho * W;
+    if (r.ancho) {
+        destino.width = r.nuevoAncho / 25.0f;
+        destino.x *= r.razonAncho;
         pivote.x = destino.width / 2;
-        ultimoAncho = W;
+        ultimoAncho = r.nuevoAncho;
     }
 }
