@@ -53,7 +53,10 @@ Juego::Juego()
       marco("resources/mapa_nivel_1/bloque_grande.png", 40.0f, 0.0f, 1),
       mapa("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt", 40.0f, 0.0f,
            1),
-      pantallaFinal(300, 40, 0),
+      opciones(RUTA_AJUSTES),
+      // The window takes its settings right after they are read, before the
+      // end screen, the world and the players measure it.
+      pantallaFinal((aplicarModoVentana(opciones.ajustes.screenMode, opciones.ajustes.resolution), 300), 40, 0),
       mundo(std::make_unique<GestorPompas>()),
       jugador1(2.0f, 4.0f, 2.0f, 60, {750, 50, 32, 32}, mundo.get(), true),
       jugador2(2.0f, 4.0f, 2.0f, 60, {750, 50, 32, 32}, mundo.get(), false) {
@@ -64,6 +67,8 @@ Juego::Juego()
     mundo->mapa = &mapa;
     mundo->prepararNivel(4, 1800);
     mundo->generador.establecerNivel(0);
+    aplicarAjustes();
+    // After the settings: the level-1 enemies take the saved enemy mode.
     crearEnemigosNivel(1);
     rondaActiva = true;
     estadoJuego = ESTADO_TITULO;
@@ -72,6 +77,39 @@ Juego::Juego()
 }
 
 Juego::~Juego() = default;
+
+void Juego::aplicarAjustes() {
+    const Ajustes& a = opciones.ajustes;
+    mapa.estiloPlano = a.map2d != 0;
+    mapa.musica.musicaApagada = a.muteMusic != 0;
+    mapa.musica.sonidoApagado = a.muteEffects != 0;
+    mapa.musica.variante = MusicaNivel::varianteDeAjustes(a.altMusic, a.altSkins);
+    mundo->silenciarEfectos = a.muteEffects != 0;
+    Pompa::teclaSaltarJ1 = a.teclas[TECLA_SALTAR_J1];
+    Pompa::teclaSaltarJ2 = a.teclas[TECLA_SALTAR_J2];
+    marco.estiloPlano = a.map2d != 0;
+    modoEnemigos = a.iaMode;
+    const bool sinMusica = a.muteMusic != 0, sinEfectos = a.muteEffects != 0;
+    pantallaFinal.muteMusic = sinMusica;
+    menuPrincipal.muteMusic = sinMusica;
+    menuPrincipal.muteEffects = sinEfectos;
+    creditos.silenciarEfectos = sinEfectos;
+    creditos.teclaMoneda = a.teclas[TECLA_MONEDA];
+    teclaJugar1 = a.teclas[TECLA_JUGAR_1];
+    teclaJugar2 = a.teclas[TECLA_JUGAR_2];
+    Jugador* jugadores[2] = {&jugador1, &jugador2};
+    for (int i = 0; i < 2; ++i) {
+        Jugador& j = *jugadores[i];
+        const int base = i == 0 ? TECLA_IZQUIERDA_J1 : TECLA_IZQUIERDA_J2;
+        j.teclaIzquierda = a.teclas[base];
+        j.teclaDerecha = a.teclas[base + 1];
+        j.teclaSaltar = a.teclas[base + 2];
+        j.teclaEscupir = a.teclas[base + 3];
+        j.aspectoAlternativo = a.altSkins != 0;
+        j.silenciarEfectos = sinEfectos;
+    }
+    jugador2.controladoPorIA = a.gameMode != 0;
+}
 
 void Juego::paso() {
     actualizar();
@@ -138,6 +176,17 @@ void Juego::actualizarJuego() {
     if (mundo->marcador.ganaVidaExtra(puntosInicioJ2, mundo->marcador.puntosJ2)) ++jugador2.vidas;
 }
 
+// ENTER saves (the options screen may already have saved this frame: the
+// second save writes the same) and hands the settings on; the window was
+// already set by the options screen itself.
+void Juego::actualizarOpciones() {
+    opciones.actualizar();
+    if (!IsKeyPressed(KEY_ENTER)) return;
+    opciones.guardar();
+    aplicarAjustes();
+    siguienteEstado = ESTADO_TITULO;
+}
+
 // The game is over when player 1 has finished dying with no lives left and,
 // in a two-player game, player 2 too.
 bool Juego::partidaPerdida() const {
@@ -150,10 +199,6 @@ void Juego::actualizarJugador(Jugador& jugador) {
     jugador.actualizar();
     for (Bloque& b : mapa.bloques) jugador.colisionarPlataforma(b);
     jugador.limitarParedes(marco);
-}
-
-void Juego::actualizarOpciones() {
-    if (IsKeyPressed(KEY_ENTER)) siguienteEstado = ESTADO_TITULO;
 }
 
 void Juego::actualizarFinal() {
@@ -258,7 +303,7 @@ void Juego::dibujarJuego() {
     mundo->dibujarPuntos();
 }
 
-void Juego::dibujarOpciones() {}
+void Juego::dibujarOpciones() { opciones.dibujar(); }
 
 void Juego::dibujarFinal() {
     mundo->marcador.dibujar();

@@ -3,6 +3,7 @@
 
 #include "jugador/Jugador.h"
 #include "main/Creditos.h"
+#include "menus/MenuOpciones.h"
 #include "menus/MenuPrincipal.h"
 #include "menus/PantallaFinal.h"
 #include "nivel/MarcoNivel.h"
@@ -33,12 +34,18 @@ public:
     // One frame: the update of the current state, then the drawing of the next.
     void paso();
 
+    // Copies the settings of the options screen into every object that uses
+    // them (at start-up and when the options are left with ENTER).
+    void aplicarAjustes();
+
     // Objects in start-up order.
     Creditos creditos;
     ContadorVida contadorVida;
     MenuPrincipal menuPrincipal;
     MarcoNivel marco;
     Mapa mapa;
+    // Reads the settings from config.ini when built.
+    MenuOpciones opciones;
     PantallaFinal pantallaFinal;
     // The world is large and holds the lists; it lives at a fixed address.
     std::unique_ptr<GestorPompas> mundo;
@@ -48,6 +55,8 @@ public:
     // Start keys of the cabinet (the coin key lives in creditos).
     int teclaJugar1 = KEY_ONE;
     int teclaJugar2 = KEY_TWO;
+    // Enemy behaviour for every enemy created from now on: 0 "Original", 1 "Dificil".
+    int modoEnemigos = 0;
     // Scores at the start of the play frame, for the extra lives.
     unsigned int puntosInicioJ1 = 0;
     unsigned int puntosInicioJ2 = 0;
@@ -55,7 +64,6 @@ public:
     int estadoJuego = ESTADO_TITULO;
     int siguienteEstado = ESTADO_TITULO;
     bool rondaActiva = true;
-    int modoEnemigos = 0;  // the IA_mode setting, passed to every enemy built
 
 private:
     void actualizar();

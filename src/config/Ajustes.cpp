@@ -1,0 +1,138 @@
+#include "config/Ajustes.h"
+
+#include <string>
+
+#include "config/ArchivoIni.h"
+#include "config/Numeros.h"
+#include "raylib.h"
+
+namespace {
+
+// Where one setting lives in the file, which values it may take and what it
+// is when no file gives it. Control keys name their slot in teclas; the
+// options name their field.
+struct ClaveAjuste {
+    const char* seccion;
+    const char* clave;
+    int tecla;
+    int Ajustes::*campo;
+    int minimo;
+    int maximo;
+    int fabrica;
+};
+
+constexpr int SIN_TECLA = -1;
+
+// In the order keys are written when the file has to gain them: a new file
+// holds the sections p1, p2, global, screen and sound, in that order.
+constexpr ClaveAjuste CLAVES[] = {
+    {"p1", "left", TECLA_IZQUIERDA_J1, nullptr, 0, TECLA_MAXIMA, 263},
+    {"p1", "right", TECLA_DERECHA_J1, nullptr, 0, TECLA_MAXIMA, 262},
+    {"p1", "jump", TECLA_SALTAR_J1, nullptr, 0, TECLA_MAXIMA, 265},
+    {"p1", "spit", TECLA_ESCUPIR_J1, nullptr, 0, TECLA_MAXIMA, 32},
+    {"p2", "left", TECLA_IZQUIERDA_J2, nullptr, 0, TECLA_MAXIMA, 65},
+    {"p2", "right", TECLA_DERECHA_J2, nullptr, 0, TECLA_MAXIMA, 68},
+    {"p2", "jump", TECLA_SALTAR_J2, nullptr, 0, TECLA_MAXIMA, 87},
+    {"p2", "spit", TECLA_ESCUPIR_J2, nullptr, 0, TECLA_MAXIMA, 83},
+    {"global", "play1", TECLA_JUGAR_1, nullptr, 0, TECLA_MAXIMA, 49},
+    {"global", "play2", TECLA_JUGAR_2, nullptr, 0, TECLA_MAXIMA, 50},
+    {"global", "coin", TECLA_MONEDA, nullptr, 0, TECLA_MAXIMA, 53},
+    {"global", "IA_mode", SIN_TECLA, &Ajustes::iaMode, 0, 1, 0},
+    {"global", "alt_skins", SIN_TECLA, &Ajustes::altSkins, 0, 1, 0},
+    {"global", "map_2d", SIN_TECLA, &Ajustes::map2d, 0, 1, 0},
+    {"screen", "screen_mode", SIN_TECLA, &Ajustes::screenMode, 0, 2, 0},
+    {"screen", "resolution", SIN_TECLA, &Ajustes::resolution, 0, TablaResoluciones::cantidad - 1, 0},
+    {"sound", "mute_music", SIN_TECLA, &Ajustes::muteMusic, 0, 1, 0},
+    {"sound", "alt_music", SIN_TECLA, &Ajustes::altMusic, 0, 2, 0},
+    {"sound", "volumen", SIN_TECLA, &Ajustes::volumen, 0, 10, 5},
+    {"sound", "mute_effects", SIN_TECLA, &Ajustes::muteEffects, 0, 1, 0},
+    {"global", "Game_mode", SIN_TECLA, &Ajustes::gameMode, 0, 1, 0},
+};
+
+int& campoDe(Ajustes& ajustes, const ClaveAjuste& clave) {
+    return clave.tecla != SIN_TECLA ? ajustes.teclas[clave.tecla] : ajustes.*(clave.campo);
+}
+
+int campoDe(const Ajustes& ajustes, const ClaveAjuste& clave) {
+    return clave.tecla != SIN_TECLA ? ajustes.teclas[clave.tecla] : ajustes.*(clave.campo);
+}
+
+// The key's value in a document, when it is a number inside its range.
+bool valorValido(const DocumentoIni& documento, const ClaveAjuste& clave, int& valor) {
+    const SeccionIni* seccion = documento.buscar(clave.seccion);
+    if (seccion == nullptr) return false;
+    const std::string* texto = seccion->buscar(clave.clave);
+    int leido = 0;
+    if (texto == nullptr || !leerEntero32(*texto, leido)) return false;
+    if (leido < clave.minimo || leido > clave.maximo) return false;
+    valor = leido;
+    return true;
+}
+
+DocumentoIni leerDocumento(const std::string& ruta) {
+    DocumentoIni documento;
+    ArchivoIni(ruta).leer(documento);  // an unreadable file leaves it empty
+    return documento;
+}
+
+}  // namespace
+
+bool Ajustes::operator==(const Ajustes& otro) const {
+    for (const ClaveAjuste& clave : CLAVES)
+        if (campoDe(*this, clave) != campoDe(otro, clave)) return false;
+    return true;
+}
+
+const Resolucion TablaResoluciones::entradas[TablaResoluciones::cantidad] = {
+    {800, 450, "800x450"},   {800, 600, "800x600"},   {900, 600, "900x600"},
+    {1024, 768, "1024x768"}, {1280, 720, "1280x720"}, {1920, 1080, "1920x1080"},
+};
+
+const Resolucion& TablaResoluciones::de(int indice) {
+    return indice >= 0 && indice < cantidad ? entradas[indice] : entradas[0];
+}
+
+Ajustes ajustesDeFabrica() {
+    Ajustes ajustes;
+    for (const ClaveAjuste& clave : CLAVES) campoDe(ajustes, clave) = clave.fabrica;
+    return ajustes;
+}
+
+void leerAjustes(Ajustes& ajustes, const std::string& ruta, const std::string& rutaFabrica) {
+    const DocumentoIni documento = leerDocumento(ruta);
+    const DocumentoIni fabrica = leerDocumento(rutaFabrica);
+    for (const ClaveAjuste& clave : CLAVES) {
+        int& campo = campoDe(ajustes, clave);
+        campo = clave.fabrica;
+        if (!valorValido(documento, clave, campo)) valorValido(fabrica, clave, campo);
+    }
+    if (ajustes.altMusic == 1 && ajustes.altSkins == 1) ajustes.altMusic = 2;
+    aplicarVolumen(ajustes.volumen);
+}
+
+bool guardarAjustes(const Ajustes& ajustes, const std::string& ruta) {
+    const ArchivoIni archivo(ruta);
+    DocumentoIni documento;
+    archivo.leer(documento);  // keeps the high score and anything else the file holds
+    for (const ClaveAjuste& clave : CLAVES)
+        documento.seccion(clave.seccion).valor(clave.clave) = std::to_string(campoDe(ajustes, clave));
+    return archivo.escribir(documento);
+}
+
+void aplicarVolumen(int volumen) {
+    // Without a sound device there is no volume to set.
+    if (IsAudioDeviceReady()) SetMasterVolume(volumen / 10.0f);
+}
+
+void aplicarModoVentana(int screenMode, int resolution) {
+    const int monitor = GetCurrentMonitor();
+    const bool pantallaCompleta = screenMode == 1;
+    if (IsWindowFullscreen() && !pantallaCompleta) ToggleFullscreen();
+    if (screenMode == 1 || screenMode == 2) {
+        SetWindowSize(GetMonitorWidth(monitor), GetMonitorHeight(monitor));
+    } else {
+        const Resolucion& entrada = TablaResoluciones::de(resolution);
+        SetWindowSize(entrada.ancho, entrada.alto);
+    }
+    if (pantallaCompleta && !IsWindowFullscreen()) ToggleFullscreen();
+}

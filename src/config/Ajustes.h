@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+
+// The player's settings: the eleven control keys and ten options, kept in
+// "config.ini" (sections p1, p2, global, screen and sound) beside the high
+// score, which has its own section and is never touched here.
+
+inline constexpr const char* RUTA_AJUSTES = "config.ini";
+inline constexpr const char* RUTA_AJUSTES_FABRICA = "config_default.ini";
+
+// Positions in Ajustes::teclas: four keys per player, then the arcade keys.
+enum IndiceTecla : int {
+    TECLA_IZQUIERDA_J1 = 0,
+    TECLA_DERECHA_J1,
+    TECLA_SALTAR_J1,
+    TECLA_ESCUPIR_J1,
+    TECLA_IZQUIERDA_J2,
+    TECLA_DERECHA_J2,
+    TECLA_SALTAR_J2,
+    TECLA_ESCUPIR_J2,
+    TECLA_MONEDA,
+    TECLA_JUGAR_1,
+    TECLA_JUGAR_2,
+    NUM_TECLAS
+};
+
+// raylib keeps the state of key codes 0–511 in fixed arrays; no other code may
+// ever reach IsKeyDown and friends.
+inline constexpr int TECLA_MAXIMA = 511;
+
+class Ajustes {
+public:
+    int teclas[NUM_TECLAS] = {};
+    int screenMode = 0;   // 0 windowed, 1 full-screen, 2 full-windowed
+    int resolution = 0;   // index into TablaResoluciones
+    int iaMode = 0;       // enemy behaviour: 0 "Original", 1 "Dificil"
+    int altSkins = 0;
+    int map2d = 0;        // 0 "2.5D" tiles, 1 flat tiles
+    int muteMusic = 0;
+    int altMusic = 0;     // 0 off, 1 on, 2 on with the alternative skins
+    int volumen = 0;      // master volume in tenths
+    int muteEffects = 0;
+    int gameMode = 0;     // 1: the computer plays player 2
+
+    bool operator==(const Ajustes& otro) const;
+    bool operator!=(const Ajustes& otro) const { return !(*this == otro); }
+};
+
+// One window size the options screen offers.
+struct Resolucion {
+    int ancho;
+    int alto;
+    const char* etiqueta;
+};
+
+class TablaResoluciones {
+public:
+    static constexpr int cantidad = 6;
+    static const Resolucion entradas[cantidad];
+
+    // The entry of an index; anything outside the table gives the first one.
+    static const Resolucion& de(int indice);
+};
+
+// The values the game starts with when neither settings file can give one.
+Ajustes ajustesDeFabrica();
+
+// Replaces every field by the file's value. A key that is missing, not a
+// number or outside its valid range takes the value of the factory file
+// instead, or, when that one cannot give it either, the built-in factory
+// value; the other keys keep what the file says. Key codes are valid from 0
+// to 511. Then alt_music 1 with alt_skins 1 becomes 2, and the master volume
+// follows volumen.
+void leerAjustes(Ajustes& ajustes, const std::string& ruta,
+                 const std::string& rutaFabrica = RUTA_AJUSTES_FABRICA);
+
+// Merges the settings into the file (created when missing), keeping every
+// other section, such as the high score. False, with the old file left as it
+// was, when it cannot be written.
+bool guardarAjustes(const Ajustes& ajustes, const std::string& ruta = RUTA_AJUSTES);
+
+// Sets raylib's master volume to volumen tenths (when there is a sound device).
+void aplicarVolumen(int volumen);
+
+// Puts the window in a mode (0 windowed at the size of the resolution entry,
+// 1 full screen at the monitor's size, 2 a window of the monitor's size).
+// Full screen is toggled only when the window is not already as wanted.
+void aplicarModoVentana(int screenMode, int resolution);

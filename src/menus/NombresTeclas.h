@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// The name the options screen shows for a raylib key code: 'Cursor left',
+// 'Space', 'A', 'F1', 'Keypad 7' … Any code without a name, including 0 and
+// negative ones, reads "Undefined".
+std::string nombreTecla(int codigo);

@@ -1,0 +1,237 @@
+// The options screen inside the real game: start-up reads the settings and
+// sizes the window, ENTER saves and hands the settings to the game's objects,
+// and a new start finds them again.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "config/AjustesCarpeta.h"
+#include "main/Juego.h"
+#include "menus/MenuOpcionesManejo.h"
+
+namespace {
+
+class OpcionesEnElJuego : public ::testing::Test, protected ManejoMenu {
+protected:
+    CarpetaDeJuego carpeta;
+    std::unique_ptr<Juego> juego;
+    float volumenPrevio = 1.0f;
+    int saltosPrevios[2] = {};
+
+    void SetUp() override {
+        ASSERT_FALSE(carpeta.camino.empty());
+        volumenPrevio = GetMasterVolume();
+        saltosPrevios[0] = Pompa::teclaSaltarJ1;
+        saltosPrevios[1] = Pompa::teclaSaltarJ2;
+        carpeta.escribir("config_default.ini", FABRICA_DE_PRUEBA);
+        frame = [this] { juego->paso(); };
+    }
+
+    void TearDown() override {
+        juego.reset();
+        Pompa::teclaSaltarJ1 = saltosPrevios[0];
+        Pompa::teclaSaltarJ2 = saltosPrevios[1];
+        restaurarPantalla(volumenPrevio);
+    }
+
+    // A new game object, as at a start of the program, shown its options screen.
+    void arrancar() {
+        juego.reset();
+        juego = std::make_unique<Juego>();
+        SetTargetFPS(0);
+        menu = &juego->opciones;
+        juego->estadoJuego = ESTADO_OPCIONES;
+    }
+
+    // Saved under the repository's tests/out, not in the game's folder.
+    void capturar(const std::string& nombre) {
+        std::filesystem::current_path(carpeta.anterior);
+        ventana::guardarCaptura(nombre);
+        std::filesystem::current_path(carpeta.camino);
+    }
+
+    void enter() {
+        apuntarFuera();
+        entrada::pulsar(KEY_ENTER);
+        frame();
+        entrada::soltar(KEY_ENTER);
+    }
+};
+
+TEST_F(OpcionesEnElJuego, CambiosGuardadosConEnterSiguenEnElSiguienteArranque) {
+    const std::string record = "; the player's file\r\n[score]\r\nhigh_score = 4321\r\n";
+    carpeta.escribir("config.ini", record);
+    arrancar();
+    ASSERT_EQ(juego->opciones.ajustes.resolution, 2) << "config.ini has no settings: the factory file's";
+    ASSERT_EQ(GetScreenWidth(), 900);
+    ASSERT_TRUE(juego->mapa.estiloPlano);
+
+    clic(OPCION_RESOLUCION);  // 1024x768
+    clic(OPCION_MAPA);        // 2.5D
+    teclaSobreControl(TECLA_IZQUIERDA_J1, KEY_J);
+    EXPECT_TRUE(juego->mapa.estiloPlano) << "the map follows only after ENTER";
+    enter();
+    EXPECT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    EXPECT_FALSE(juego->mapa.estiloPlano);
+    const std::string guardado = carpeta.leer("config.ini");
+    EXPECT_EQ(guardado.rfind(record, 0), 0u) << guardado;
+    EXPECT_NE(guardado.find("[p1]\r\nleft=74\r\n"), std::string::npos) << guardado;
+
+    // The next start, from a window of another size.
+    juego.reset();
+    ventana::restaurarTamano();
+    arrancar();
+    EXPECT_EQ(GetScreenWidth(), 1024);
+    EXPECT_EQ(GetScreenHeight(), 768);
+    EXPECT_FALSE(juego->mapa.estiloPlano);
+    EXPECT_EQ(juego->opciones.ajustes.teclas[TECLA_IZQUIERDA_J1], KEY_J);
+    EXPECT_EQ(juego->opciones.elementoControl(TECLA_IZQUIERDA_J1).texto, "Izquierda P1: J");
+}
+
+TEST_F(OpcionesEnElJuego, ElArranqueDaALaVentanaSuTamanoYSuModo) {
+    const int monitorAncho = GetMonitorWidth(GetCurrentMonitor());
+    const int monitorAlto = GetMonitorHeight(GetCurrentMonitor());
+    struct Caso {
+        const char* pantalla;
+        bool completa;
+        int ancho;
+        int alto;
+    };
+    const Caso casos[] = {
+        {"[screen]\nscreen_mode=0\nresolution=3\n", false, 1024, 768},
+        {"[screen]\nscreen_mode=1\nresolution=3\n", true, monitorAncho, monitorAlto},
+        {"[screen]\nscreen_mode=2\nresolution=3\n", false, monitorAncho, monitorAlto},
+        {"[screen]\nscreen_mode=0\nresolution=99\n", false, 900, 600},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.pantalla);
+        carpeta.escribir("config.ini", caso.pantalla);
+        arrancar();
+        esperar();
+        EXPECT_EQ(IsWindowFullscreen(), caso.completa);
+        EXPECT_EQ(GetScreenWidth(), caso.ancho);
+        EXPECT_EQ(GetScreenHeight(), caso.alto);
+        juego.reset();
+        restaurarPantalla(volumenPrevio);
+    }
+}
+
+TEST_F(OpcionesEnElJuego, EnterEntregaLasTeclasDeSaltoALasPompas) {
+    ASSERT_TRUE(guardarAjustes(ajustesDeFabrica(), RUTA_AJUSTES));
+    arrancar();
+    EXPECT_EQ(Pompa::teclaSaltarJ1, KEY_UP);
+    EXPECT_EQ(Pompa::teclaSaltarJ2, KEY_W);
+    teclaSobreControl(TECLA_SALTAR_J1, KEY_RIGHT_SHIFT);
+    teclaSobreControl(TECLA_SALTAR_J2, KEY_TAB);
+    EXPECT_EQ(Pompa::teclaSaltarJ1, KEY_UP) << "the game gets new keys with ENTER";
+    enter();
+    EXPECT_EQ(Pompa::teclaSaltarJ1, KEY_RIGHT_SHIFT);
+    EXPECT_EQ(Pompa::teclaSaltarJ2, KEY_TAB);
+}
+
+TEST_F(OpcionesEnElJuego, EnterEntregaElSonidoYLaMusicaAlMapaYAlMundo) {
+    ASSERT_TRUE(guardarAjustes(ajustesDeFabrica(), RUTA_AJUSTES));
+    arrancar();
+    const MusicaNivel& musica = juego->mapa.musica;
+    EXPECT_FALSE(musica.musicaApagada);
+    EXPECT_FALSE(musica.sonidoApagado);
+    EXPECT_FALSE(juego->mundo->silenciarEfectos);
+    EXPECT_EQ(musica.variante, 0);
+
+    clic(OPCION_MUSICA);
+    clic(OPCION_EFECTOS);
+    clic(OPCION_ASPECTO);
+    clic(OPCION_MUSICA_ALTERNATIVA);
+    EXPECT_FALSE(musica.musicaApagada);
+    EXPECT_EQ(juego->estadoJuego, ESTADO_OPCIONES);
+    enter();
+    EXPECT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    EXPECT_TRUE(musica.musicaApagada);
+    EXPECT_TRUE(musica.sonidoApagado);
+    EXPECT_TRUE(juego->mundo->silenciarEfectos);
+    EXPECT_EQ(musica.variante, 2);
+
+    // The screen keeps its values between visits.
+    juego->estadoJuego = ESTADO_OPCIONES;
+    clic(OPCION_ASPECTO);
+    enter();
+    EXPECT_EQ(musica.variante, 2) << "alt_music stays 2 once chosen with the skins";
+    juego->estadoJuego = ESTADO_OPCIONES;
+    clic(OPCION_MUSICA_ALTERNATIVA);
+    clic(OPCION_MUSICA_ALTERNATIVA);
+    enter();
+    EXPECT_EQ(musica.variante, 1);
+}
+
+// ENTER saves and leaves even with a control under the mouse (it is never
+// assigned), and even where the file cannot be written.
+TEST_F(OpcionesEnElJuego, EnterSobreUnControlOSinPoderEscribirTambienSale) {
+    const std::string original = "[score]\r\nhigh_score=77\r\n[p1]\r\nleft=263\r\n";
+    carpeta.escribir("config.ini", original);
+    arrancar();
+    teclaSobreControl(TECLA_SALTAR_J1, KEY_H);
+    apuntar(juego->opciones.elementoControl(TECLA_SALTAR_J1).zona);
+    entrada::pulsar(KEY_ENTER);
+    frame();
+    entrada::soltar(KEY_ENTER);
+    EXPECT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    EXPECT_EQ(juego->opciones.ajustes.teclas[TECLA_SALTAR_J1], KEY_H);
+    Ajustes enArchivo;
+    leerAjustes(enArchivo, RUTA_AJUSTES);
+    EXPECT_EQ(enArchivo, juego->opciones.ajustes);
+
+    const std::string antes = carpeta.leer("config.ini");
+    juego->estadoJuego = ESTADO_OPCIONES;
+    clic(OPCION_MODO_IA);
+    rlimit limite{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+    const rlimit anterior = limite;
+    limite.rlim_cur = 0;
+    auto senalAnterior = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    enter();
+    setrlimit(RLIMIT_FSIZE, &anterior);
+    std::signal(SIGXFSZ, senalAnterior);
+    EXPECT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    EXPECT_EQ(carpeta.leer("config.ini"), antes);
+}
+
+TEST_F(OpcionesEnElJuego, SinConfigIniEnterLoCreaConLosValoresDeFabrica) {
+    arrancar();
+    EXPECT_FALSE(carpeta.existe("config.ini"));
+    enter();
+    ASSERT_TRUE(carpeta.existe("config.ini"));
+    Ajustes enArchivo;
+    leerAjustes(enArchivo, RUTA_AJUSTES, "no_existe.ini");
+    Ajustes fabrica;
+    leerAjustes(fabrica, RUTA_AJUSTES_FABRICA);
+    EXPECT_EQ(enArchivo, fabrica);
+}
+
+// For a person to look at: tests/out/opciones_800x450.png and
+// tests/out/opciones_1024x768.png.
+TEST_F(OpcionesEnElJuego, CapturasDeLaPantallaDeOpciones) {
+    ASSERT_TRUE(guardarAjustes(ajustesDeFabrica(), RUTA_AJUSTES));
+    arrancar();
+    apuntar(juego->opciones.elementoControl(TECLA_SALTAR_J2).zona);
+    frame();
+    apuntar(juego->opciones.elementoControl(TECLA_SALTAR_J2).zona);
+    frame();
+    EXPECT_EQ(juego->opciones.controlSeleccionado, TECLA_SALTAR_J2);
+    capturar("opciones_800x450");
+
+    for (int i = 0; i < 3; ++i) clic(OPCION_RESOLUCION);
+    ASSERT_EQ(GetScreenWidth(), 1024);
+    apuntar(juego->opciones.elementoOpcion(OPCION_MAPA).zona);
+    frame();
+    apuntar(juego->opciones.elementoOpcion(OPCION_MAPA).zona);
+    frame();
+    capturar("opciones_1024x768");
+}
+
+}  // namespace
