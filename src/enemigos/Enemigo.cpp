@@ -204,8 +204,8 @@ void Enemigo::dibujarSprite() {
     DrawTexturePro(texturas[animacion], origen, destino, pivote, 0, WHITE);
 }
 
-bool Enemigo::tocaBloque(const Bloque& b) const {
-    const double yAbajo = destino.y + 0.49 * destino.height;
+bool Enemigo::tocaBloque(const Bloque& b, double sondaInferior) const {
+    const double yAbajo = destino.y + sondaInferior * destino.height;
     const float yArriba = destino.y - destino.height / 2;
     const float xDerecha = destino.x + destino.width / 2;
     const float xIzquierda = destino.x - destino.width / 2;
@@ -217,8 +217,8 @@ namespace {
 
 // Side codes of a block the enemy does not touch; 0 when none matches and the
 // block is not just above.
-int clasificar(const Rectangle& d, const Bloque& b, float alturaSondaLateral) {
-    const double yAbajo = d.y + 0.49 * d.height;
+int clasificar(const Rectangle& d, const Bloque& b, float alturaSondaLateral, double sondaInferior = 0.49) {
+    const double yAbajo = d.y + sondaInferior * d.height;
     const float ySonda = d.y - alturaSondaLateral * d.height;
     const float xDerecha = d.x + d.width / 2;
     const float xIzquierda = d.x - d.width / 2;
@@ -233,8 +233,8 @@ int clasificar(const Rectangle& d, const Bloque& b, float alturaSondaLateral) {
 
 }  // namespace
 
-int Enemigo::clasificarBloque(const Bloque& b, float alturaSondaLateral) const {
-    const int lado = clasificar(destino, b, alturaSondaLateral);
+int Enemigo::clasificarBloque(const Bloque& b, float alturaSondaLateral, double sondaInferior) const {
+    const int lado = clasificar(destino, b, alturaSondaLateral, sondaInferior);
     return lado == LADO_NINGUNO ? LADO_ARRIBA : lado;
 }
 

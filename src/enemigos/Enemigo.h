@@ -145,11 +145,13 @@ public:
     bool animar();
     void dibujarSprite();
 
-    // Platform contact and classification of a block not touched.
-    bool tocaBloque(const Bloque& b) const;
+    // Platform contact and classification of a block not touched. The lower
+    // probe sits `sondaInferior` of the height below the centre (a bottle's
+    // reaches its very bottom).
+    bool tocaBloque(const Bloque& b, double sondaInferior = 0.49) const;
     // The side code of an untouched block (1-3, else 4). `alturaSondaLateral`
     // is the fraction of the height above the centre probed for side blocks.
-    int clasificarBloque(const Bloque& b, float alturaSondaLateral = 0.5f) const;
+    int clasificarBloque(const Bloque& b, float alturaSondaLateral = 0.5f, double sondaInferior = 0.49) const;
     // The same, but 4 only for a block just above, and 0 when nothing matches.
     int clasificarBloqueEstricto(const Bloque& b) const;
     // Gliding and the death arc pass through platforms.

@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
+#include "enemigos/Enemigo.h"
 #include "main/Recursos.h"
 #include "main/Reescalado.h"
 #include "nivel/MarcoNivel.h"
 #include "pompas/GestorPompas.h"
+#include "pompas/Pompa.h"
 
 namespace {
 
@@ -37,6 +40,17 @@ constexpr int GRACIA_AGUA = 5;
 
 // During the entry flight the columns loop back to 12 here.
 constexpr int BUCLE_VUELO = 12;
+
+// After a respawn the player blinks, unharmed, for three seconds.
+constexpr int PARPADEO_REAPARICION = 180;
+// Frames of immunity after each round of the stun animation.
+constexpr int INMUNIDAD_ATURDIDO = 90;
+// In the boss level the next blow is allowed from this column of the blow.
+constexpr int COLUMNA_DISPARO_JEFE = 9;
+// Points for touching the defeated boss.
+constexpr unsigned int PUNTOS_JEFE = 10000;
+// A lightning bubble, blown in the boss level: its picture starts at frame 18.
+constexpr int FOTOGRAMA_POMPA_RAYO = 18;
 
 // Frames of a one-shot animation step.
 int intervaloTick(int fotogramasPorSegundo, int divisorTick) {
@@ -126,9 +140,29 @@ void Jugador::actualizar() {
         volar();
         return;
     }
-    if (muerteTerminada) return;
+    if (muerteTerminada) {
+        reaparecer();
+        return;
+    }
     if (entrada == 0) jugar();
     relojAnimacion();
+}
+
+// Out of the game for good when no spare life is left.
+void Jugador::reaparecer() {
+    if (vidas <= 0) return;
+    --vidas;
+    muerto = muerteTerminada = false;
+    enAire = cayendo = true;
+    disparando = false;
+    animacion = ANIM_QUIETO;
+    invulnerable = true;
+    aturdido = false;
+    inmunidadAturdido = 0;
+    parpadeo = PARPADEO_REAPARICION;
+    destino.x = aparicion().x;
+    destino.y = aparicion().y;
+    if (controladoPorIA) saltoIA = 0;
 }
 
 // After a respawn the player blinks with a 10-frame period and cannot be killed.
@@ -293,7 +327,7 @@ void Jugador::relojAnimacion() {
         case ANIM_ESCUPIR:
             ++columna;
             // In the boss level the next blow is allowed before the animation ends.
-            if (rondaJefe && columna == 9) disparoLiberado = true;
+            if (rondaJefe && columna == COLUMNA_DISPARO_JEFE) disparoLiberado = true;
             if (columna >= finEscupir + 6) {
                 disparando = false;
                 animacion = ANIM_QUIETO;
@@ -308,6 +342,21 @@ void Jugador::relojAnimacion() {
             break;
         case ANIM_APARECER:
             if (++columna >= finAparecer + 6) terminarAparicion();
+            break;
+        case ANIM_ATURDIDO:
+            // Columns 6 and 7, four times over, each round leaving immunity behind.
+            if (++columna > 7) {
+                inmunidadAturdido = INMUNIDAD_ATURDIDO;
+                if (vueltasAturdido < maxVueltasAturdido) {
+                    columna = 6;
+                    ++vueltasAturdido;
+                } else {
+                    columna = 0;
+                    vueltasAturdido = 0;
+                    animacion = ANIM_QUIETO;
+                    aturdido = false;
+                }
+            }
             break;
         default:
             break;
@@ -335,10 +384,116 @@ void Jugador::dibujar() {
 // ---- Play ----
 
 void Jugador::jugar() {
+    pasoEsteFrame = 0;
+    comprobarAturdido();
     rebotar();
     if (enAire) dirigirEnAire();
-    andar();
+    // A frame with a blow has no walking.
+    if (!soplar()) andar();
     if (!saltar()) moverVertical();
+    tocarEnemigos();
+    recogerFrutas();
+    publicar();
+}
+
+void Jugador::moverX(float paso) {
+    destino.x += paso;
+    pasoEsteFrame = paso;
+}
+
+// A lightning bolt marks the player hit; it is stunned unless still immune
+// from the last stun or in the boss level. The mark is used up either way.
+void Jugador::comprobarAturdido() {
+    EstadoJugador* e = estado();
+    if (e != nullptr && e->alcanzado && !aturdido && !muerto) {
+        if (inmunidadAturdido < 1 && !rondaJefe) {
+            aturdido = true;
+            animacion = ANIM_ATURDIDO;
+            columna = 6;
+        }
+        e->alcanzado = false;
+    }
+    if (inmunidadAturdido > 0) --inmunidadAturdido;
+}
+
+// A bubble starts centred on the player, at its size, and flies the way it
+// faces; its speed and reach follow the window's width. In the boss level it
+// carries lightning.
+bool Jugador::soplar() {
+    const bool pulsado = controladoPorIA ? iaEscupir : IsKeyPressed(teclaEscupir);
+    if (!pulsado || muerto || aturdido || (disparando && !disparoLiberado)) return false;
+    disparando = true;
+    disparoLiberado = false;
+    animacion = ANIM_ESCUPIR;
+    columna = 6;
+    const float k = static_cast<float>(ultimoAncho) / static_cast<float>(anchoReferencia > 0 ? anchoReferencia : 800);
+    float velocidad = static_cast<float>(multVelocidadPompa) * velocidadPompa * k;
+    if (orientacion == DIR_IZQUIERDA) velocidad = -velocidad;
+    const float distancia = static_cast<float>(multDistanciaPompa) * distanciaPompa * k;
+    const int indiceNivel = nivel >= 0 && nivel < 11 ? nivel : 0;
+    Pompa pompa(esJugador1 ? texturaPompaJ1 : texturaPompaJ2, destino, velocidad, distancia,
+                vidaPompaPorNivel[indiceNivel], true);
+    if (rondaJefe) {
+        pompa.contenido = POMPA_RAYO;
+        pompa.fotograma = FOTOGRAMA_POMPA_RAYO;
+        pompa.vida = VIDA_ETERNA;
+    }
+    if (mundo != nullptr) mundo->pompas.push_back(std::make_shared<Pompa>(pompa));
+    sonar(sonidoEscupir);
+    return true;
+}
+
+// Touching a live enemy kills the player, unless it is the defeated boss,
+// which the touch finishes off for points.
+void Jugador::tocarEnemigos() {
+    if (mundo == nullptr) return;
+    const float x = destino.x, y = destino.y, w = destino.width, h = destino.height;
+    const float pt = y - h / 2, pb = y + h / 2;
+    const float pl = x - w / 2 + w / 8, pr = x + w / 2 - w / 8;
+    auto dentroCerrado = [](float v, float a, float b) { return a <= v && v <= b; };
+    for (const std::shared_ptr<Enemigo>& ptr : mundo->enemigos) {
+        if (muerto || invulnerable) return;
+        if (!ptr) continue;
+        Enemigo& e = *ptr;
+        if (e.quitar || e.muriendo || e.atrapadoPorAgua || (controladoPorIA && e.enAgua)) continue;
+        const float et = e.destino.y - e.destino.height / 2, eb = e.destino.y + e.destino.height / 2;
+        const float el = e.destino.x - e.destino.width / 2, er = e.destino.x + e.destino.width / 2;
+        const bool jefe = e.tipo == TIPO_JEFE;
+        const bool vertical =
+            dentroCerrado(eb, pt, pb) || dentroCerrado(et, pt, pb) || (jefe && eb >= pb && et <= pt);
+        const float m = e.destino.width / 16;
+        const bool horizontal = dentroCerrado(el, pl, pr) || dentroCerrado(er, pl, pr) ||
+                                (jefe && x + w / 2 <= er - m && el - m <= x - w / 2);
+        if (!vertical || !horizontal) continue;
+        if (jefe && e.derrotado) {
+            e.tocado = true;
+            e.muriendo = true;
+            mundo->sumarPuntos(esJugador1, PUNTOS_JEFE);
+        } else {
+            muerto = true;
+            aturdido = false;
+            animacion = ANIM_MORIR;
+        }
+    }
+}
+
+void Jugador::recogerFrutas() {
+    if (mundo == nullptr || muerto) return;
+    if (mundo->recogerFrutas(esJugador1, destino) > 0) sonar(sonidoComerFruta);
+}
+
+// What bubbles, enemies and bolts know of this player this frame.
+void Jugador::publicar() {
+    EstadoJugador* e = estado();
+    if (e == nullptr) return;
+    e->rect = destino;
+    e->cayendo = cayendo;
+    e->orientacion = orientacion;
+    e->fuera = muerto;
+    e->pasoEmpuje = static_cast<int>(std::fabs(pasoEsteFrame));
+    e->aturdido = aturdido;
+    e->inmunidad = inmunidadAturdido;
+    e->rondaJefe = rondaJefe;
 }
 
 // A bubble the player bounces on asks for a full new jump, also in mid-air.
@@ -366,35 +521,35 @@ void Jugador::dirigirEnAire() {
     const bool der = derechaPulsada();
     if (alturaSubida <= 0 || modoAereo == 0) {
         if (izq) {
-            destino.x -= s / 2;
+            moverX(-s / 2);
             direccionPedida = DIR_IZQUIERDA;
         } else if (der) {
-            destino.x += s / 2;
+            moverX(s / 2);
             direccionPedida = DIR_DERECHA;
         }
     } else if (modoAereo == 1) {
         if (der) {
-            destino.x -= s / 3;
+            moverX(-s / 3);
             ultimaDireccion = 2;
             direccionPedida = DIR_DERECHA;
         } else if (izq) {
-            destino.x -= s;
+            moverX(-s);
             ultimaDireccion = 1;
             direccionPedida = DIR_IZQUIERDA;
         } else {
-            destino.x -= ultimaDireccion == 1 ? s : s / 3;
+            moverX(ultimaDireccion == 1 ? -s : -s / 3);
         }
     } else {
         if (izq) {
-            destino.x += s / 3;
+            moverX(s / 3);
             ultimaDireccion = 1;
             direccionPedida = DIR_IZQUIERDA;
         } else if (der) {
-            destino.x += s;
+            moverX(s);
             ultimaDireccion = 2;
             direccionPedida = DIR_DERECHA;
         } else {
-            destino.x += ultimaDireccion == 2 ? s : s / 3;
+            moverX(ultimaDireccion == 2 ? s : s / 3);
         }
     }
 }
@@ -405,13 +560,13 @@ void Jugador::andar() {
     if (izquierdaPulsada() && !muerto) {
         if (!disparando) animacion = ANIM_ANDAR;
         direccionPedida = DIR_IZQUIERDA;
-        if (!enAgua) destino.x -= s;
+        if (!enAgua) moverX(-s);
         modoAereo = 1;
         ultimaDireccion = 1;
     } else if (derechaPulsada() && !muerto) {
         if (!disparando) animacion = ANIM_ANDAR;
         direccionPedida = DIR_DERECHA;
-        if (!enAgua) destino.x += s;
+        if (!enAgua) moverX(s);
         modoAereo = 2;
         ultimaDireccion = 2;
     } else {

@@ -2,6 +2,7 @@
 #include "nivel/Bloque.h"
 #include "raylib.h"
 
+class Enemigo;
 class GestorPompas;
 class MarcoNivel;
 struct EstadoJugador;
@@ -163,12 +164,21 @@ private:
     void duplicar();
     void deshacerDuplicado();
 
+    void reaparecer();
     void jugar();
+    void comprobarAturdido();
     void rebotar();
     void dirigirEnAire();
     void andar();
     void comprobarSuelo();
     bool saltar();
     void moverVertical();
+    bool soplar();
+    void tocarEnemigos();
+    void recogerFrutas();
+    void publicar();
+    void moverX(float paso);
     void sonar(const Sound& s) const;
+
+    float pasoEsteFrame = 0;  // horizontal step taken this frame, for pushing bubbles
 };

@@ -67,9 +67,9 @@ Juego::Juego()
     mundo->mapa = &mapa;
     mundo->prepararNivel(4, 1800);
     mundo->generador.establecerNivel(0);
-    aplicarAjustes();
-    // After the settings: the level-1 enemies take the saved enemy mode.
+    modoEnemigos = opciones.ajustes.iaMode;
     crearEnemigosNivel(1);
+    aplicarAjustes();
     rondaActiva = true;
     estadoJuego = ESTADO_TITULO;
     siguienteEstado = ESTADO_TITULO;
@@ -161,9 +161,12 @@ void Juego::actualizarJuego() {
     mundo->marcador.actualizar();
     actualizarJugador(jugador1);
     if (contadorVida.dosJugadores) actualizarJugador(jugador2);
+    mundo->agua.actualizar(mapa, marco.anchoPared, marco.paredDerecha);
     mundo->actualizar();
+    llevarEnemigosEnAgua();
     mundo->actualizarEnemigos(mapa, marco);
     mundo->actualizarFrutas(mapa);
+    actualizarRayos();
     contadorVida.vidasJ1 = jugador1.vidas;
     contadorVida.vidasJ2 = jugador2.vidas;
     actualizarAvisoUnion();
@@ -194,11 +197,79 @@ bool Juego::partidaPerdida() const {
     return fuera(jugador1) && (!pantallaFinal.dosJugadores || fuera(jugador2));
 }
 
-// A player's frame: its own update, every block in list order, the walls.
+// A player's frame: its own update, every block in list order, the walls,
+// then the water: a player in it rides its carrier segment.
 void Juego::actualizarJugador(Jugador& jugador) {
     jugador.actualizar();
     for (Bloque& b : mapa.bloques) jugador.colisionarPlataforma(b);
     jugador.limitarParedes(marco);
+    Agua& agua = mundo->agua;
+    if (jugador.enAgua) {
+        jugador.velocidadSubida = 0;
+        jugador.destino.x = agua.tramos[agua.indicePortador].rect.x;
+        jugador.destino.y = agua.tramos[agua.indicePortador].rect.y;
+    } else if (agua.activa) {
+        jugador.enAgua = agua.atraparJugador(jugador.destino, jugador.graciaAgua);
+    }
+}
+
+// Enemies caught by the water ride their segment (not in the boss level,
+// where they are only marked); the others may be caught.
+void Juego::llevarEnemigosEnAgua() {
+    Agua& agua = mundo->agua;
+    for (std::size_t i = 0; i < mundo->enemigos.size(); ++i) {
+        Enemigo& e = *mundo->enemigos[i];
+        if (estadoJuego != ESTADO_JEFE && e.enAgua) {
+            const int t = e.tramoAgua >= 0 && e.tramoAgua < Agua::TRAMOS ? e.tramoAgua : 0;
+            e.destino.x = agua.tramos[t].rect.x + agua.tramos[t].rect.width / 2;
+            e.destino.y = agua.tramos[t].rect.y - e.destino.height / 2;
+        } else {
+            agua.atraparEnemigo(e);
+        }
+    }
+}
+
+// The lightning step: bolts fly, stun players, and kill the first enemy they
+// touch (or wound the boss); finished bolts are erased.
+void Juego::actualizarRayos() {
+    GestorPompas& m = *mundo;
+    for (std::size_t i = 0; i < m.rayos.size();) {
+        Rayo& r = m.rayos[i];
+        if (r.quitar) {
+            m.rayos.erase(m.rayos.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        r.actualizar(m.estadoJ1, m.estadoJ2, m.silenciarEfectos);
+        if (!r.agotado) golpearConRayo(r);
+        ++i;
+    }
+}
+
+void Juego::golpearConRayo(Rayo& r) {
+    GestorPompas& m = *mundo;
+    for (const auto& pe : m.enemigos) {
+        Enemigo& e = *pe;
+        if (e.quitar || e.muriendo || e.tipo < 0) continue;
+        const float arriba = e.destino.y - e.destino.height / 2, abajo = e.destino.y + e.destino.height / 2;
+        const float ry1 = r.destino.y - r.destino.height / 2, ry2 = r.destino.y + r.destino.height / 2;
+        const bool vertical = (ry1 <= abajo && abajo <= ry2) || (ry1 <= arriba && arriba <= ry2) ||
+                              (e.tipo == TIPO_JEFE && arriba <= ry1 && ry2 <= abajo);
+        if (!vertical || !r.alcanzaHorizontal(e.destino.x - e.destino.width / 2, e.destino.x + e.destino.width / 2))
+            continue;
+        m.sumarPuntos(r.deJugador1, 1000);
+        if (e.tipo == TIPO_JEFE) {
+            e.golpeado = true;
+            e.vida -= 3;
+            r.agotado = true;
+        } else {
+            e.muertoPorRayo = e.muriendo = e.saltoMuerte = true;
+            if (m.enemigosRestantes > 0) --m.enemigosRestantes;
+        }
+        r.impactando = 1;
+        r.fotograma = 0;
+        if (!m.silenciarEfectos) PlaySound(m.sonidoRayo);
+        return;
+    }
 }
 
 void Juego::actualizarFinal() {
@@ -300,6 +371,7 @@ void Juego::dibujarJuego() {
     mundo->dibujarPompas();
     mundo->dibujarEnemigos();
     mundo->dibujarFrutas();
+    for (const Rayo& r : mundo->rayos) r.dibujar();
     mundo->dibujarPuntos();
 }
 

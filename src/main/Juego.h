@@ -88,6 +88,9 @@ private:
 
     void actualizarJugador(Jugador& jugador);
     bool partidaPerdida() const;
+    void llevarEnemigosEnAgua();
+    void actualizarRayos();
+    void golpearConRayo(Rayo& rayo);
     void reiniciarJugador(Jugador& jugador);
     void crearEnemigosNivel(int nivel);
 };

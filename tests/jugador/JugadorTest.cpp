@@ -509,3 +509,23 @@ TEST_F(JugadorTest, ParpadeoTrasReaparecer) {
     EXPECT_TRUE(j1->visible);
     EXPECT_FALSE(j1->invulnerable);
 }
+
+TEST_F(JugadorTest, ElJugador2DaLaVueltaContraUnBloque) {
+    nivel(NIVEL);
+    juego->contadorVida.dosJugadores = true;
+    Jugador& j2 = juego->jugador2;
+    dejarCaer(480, 300);
+    j2.entrada = 0;
+    j2.destino = {480, 300, 32, 32};
+    j2.enAire = j2.cayendo = true;
+    while (j2.enAire) frames(1);
+    j1->rumboIA = 1;
+    entrada::pulsar(KEY_RIGHT);
+    mantener(KEY_D, 30);
+    entrada::soltar(KEY_RIGHT);
+    // Both flush against the pillar; only player 2 turns round to head left.
+    EXPECT_NEAR(j2.destino.x, PILAR_IZQ - 16, 1e-3);
+    EXPECT_EQ(j2.rumboIA, 0);
+    EXPECT_NEAR(j1->destino.x, PILAR_IZQ - 16, 1e-3);
+    EXPECT_EQ(j1->rumboIA, 1);
+}

@@ -7,7 +7,9 @@
 
 #include "harness/Entrada.h"
 #include "harness/Ventana.h"
+#include "frutas/Frutas.h"
 #include "main/Juego.h"
+#include "nivel/FixturaNivel.h"
 
 namespace {
 
@@ -55,6 +57,15 @@ TEST(Partida, VolarSaltarYAndarEnElPrimerNivelYPasarAlSegundo) {
     EXPECT_GT(j1.destino.x - 16, 150);
     EXPECT_NEAR(j1.destino.y, T + 25 * R - 16, 1e-3);
 
+    // A bubble blown the way it faces.
+    entrada::pulsar(KEY_SPACE);
+    ventana::correrFrames(*juego, 1);
+    entrada::soltar(KEY_SPACE);
+    ventana::correrFrames(*juego, 20);
+    ASSERT_EQ(juego->mundo->pompas.size(), 1u);
+    EXPECT_GT(juego->mundo->pompas[0]->destino.x, j1.destino.x + 50);
+    ventana::guardarCaptura("nivel1_plano_soplando");
+
     // The scroll into level 2, both halves together.
     juego->marco.cambiarNivel("resources/mapa_nivel_2/bloque_grande.png", 2);
     juego->mapa.cambiarNivel("resources/mapa_nivel_2/bloque_pequeno.png", "resources/mapa_nivel_2/mapa.txt");
@@ -70,4 +81,61 @@ TEST(Partida, VolarSaltarYAndarEnElPrimerNivelYPasarAlSegundo) {
     EXPECT_EQ(juego->marco.textoNivel, "2");
     EXPECT_EQ(juego->mapa.bloques.size(), Mapa::leerMapa("resources/mapa_nivel_2/mapa.txt").size());
     ventana::guardarCaptura("nivel2_25d");
+}
+
+// From the start key to the game over and back to the title, as far as the
+// players take part: placed at the start, lives counted, out for good with
+// no life left, a new game ready afterwards.
+TEST(Partida, EmpezarPerderYVolverAEmpezar) {
+    auto juego = std::make_unique<Juego>();
+    SetTargetFPS(0);
+    // The end of the game stores the high score: not in the repository's config.ini.
+    CarpetaFixtura carpeta{"partida"};
+    juego->mundo->marcador.rutaArchivo = (carpeta.dir / "config.ini").string();
+    Jugador& j1 = juego->jugador1;
+    juego->creditos.creditos = 1;
+    j1.destino = {300, 300, 32, 32};
+    entrada::pulsar(KEY_ONE);
+    ventana::correrFrames(*juego, 1);
+    entrada::soltar(KEY_ONE);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
+    EXPECT_TRUE(juego->mapa.rondaActiva);
+    EXPECT_EQ(j1.destino.x, 750);
+    EXPECT_EQ(j1.aparicionJ1.x, 100);
+    while (j1.entrada != 0) ventana::correrFrames(*juego, 1);
+    ventana::correrFrames(*juego, 20);
+
+    // A fruit that takes the score past 30000 gives a spare life.
+    juego->mundo->marcador.puntosJ1 = 29900;
+    auto fruta = std::make_shared<Frutas>();
+    fruta->destino = {j1.destino.x + 10, j1.destino.y, 32, 32};
+    fruta->puntos = 500;
+    juego->mundo->frutas.push_back(fruta);
+    ventana::correrFrames(*juego, 1);
+    EXPECT_EQ(j1.vidas, 3);
+    ventana::correrFrames(*juego, 1);  // the indicator follows on the next frame
+    EXPECT_EQ(juego->contadorVida.vidasJ1, 3);
+
+    // The last death ends the game.
+    j1.vidas = 0;
+    j1.muerto = true;
+    j1.animacion = ANIM_MORIR;
+    int n = 0;
+    while (juego->estadoJuego != ESTADO_FINAL && n < 400) {
+        ventana::correrFrames(*juego, 1);
+        ++n;
+    }
+    ASSERT_EQ(juego->estadoJuego, ESTADO_FINAL);
+    EXPECT_EQ(juego->pantallaFinal.nivelAlcanzado, 1);
+    n = 0;
+    while (juego->estadoJuego != ESTADO_TITULO && n < 700) {
+        ventana::correrFrames(*juego, 1);
+        ++n;
+    }
+    ASSERT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    EXPECT_EQ(j1.vidas, 2);
+    EXPECT_EQ(j1.entrada, 2);
+    EXPECT_FALSE(j1.muerto || j1.muerteTerminada);
+    EXPECT_EQ(j1.destino.x, 750);
+    EXPECT_EQ(juego->marco.textoNivel, "1");
 }

@@ -50,10 +50,30 @@ protected:
         entrada::soltar(tecla);
         ventana::frameVacio();
     }
-    static void meterMoneda(Juego& juego) { tocar(juego, juego.creditos.teclaMoneda); }
+    // The slot sees the key go down and, a frame later, up again.
+    static void meterMoneda(Juego& juego) {
+        tocar(juego, juego.creditos.teclaMoneda);
+        juego.paso();
+    }
     static void clicEnOpciones() {
         entrada::moverRaton(10, GetScreenHeight() - 10);
         entrada::pulsarBoton();
+    }
+    // Frames until the player has flown in and plays (false if it never does).
+    static bool esperarAlJugador(Juego& juego, const Jugador& j) {
+        for (int i = 0; i < 600 && j.entrada != 0; ++i) juego.paso();
+        return j.entrada == 0;
+    }
+    // A player struck down with its last life; the death runs in the frames that follow.
+    static void perderUltimaVida(Jugador& j) {
+        j.vidas = 0;
+        j.muerto = true;
+        j.animacion = ANIM_MORIR;
+        j.columna = 0;
+    }
+    static bool esperarFinDeMuerte(Juego& juego, const Jugador& j) {
+        for (int i = 0; i < 600 && !j.muerteTerminada && juego.estadoJuego != ESTADO_FINAL; ++i) juego.paso();
+        return j.muerteTerminada;
     }
     static bool muestraTitulo(const Juego& juego, int imagen) {
         return juego.menuPrincipal.imagenActual.id == juego.menuPrincipal.imagenesTitulo[imagen].id;
@@ -160,8 +180,6 @@ TEST_F(FlujoArcade, JugadorDosSeUneUnaSolaVez) {
     juego->paso();
     EXPECT_TRUE(juego->contadorVida.mostrarAviso);
     marcador.sumarPuntos(true, 1230);
-    juego->contadorVida.vidasJ1 = 2;
-    juego->contadorVida.vidasJ2 = 2;
     ventana::correrFrames(*juego, 5);
     ventana::guardarCaptura("juego_marcador_y_aviso");
 
@@ -210,7 +228,7 @@ TEST_F(FlujoArcade, PantallaFinalYNuevaPartida) {
     meterMoneda(*juego);  // coins still count here
     ventana::correrFrames(*juego, 100);
     ventana::guardarCaptura("final_game_over");
-    ventana::correrFrames(*juego, 198);
+    ventana::correrFrames(*juego, 197);
     EXPECT_EQ(juego->estadoJuego, ESTADO_FINAL);
     juego->paso();
     EXPECT_EQ(juego->estadoJuego, ESTADO_TITULO);
@@ -230,4 +248,62 @@ TEST_F(FlujoArcade, PantallaFinalYNuevaPartida) {
     std::string esperado = ajustes;
     esperado.replace(esperado.find("41000"), 5, "50000");
     EXPECT_EQ(leerArchivo("config.ini"), esperado);
+}
+
+TEST_F(FlujoArcade, PartidasDeUnoYDosJugadoresHastaVolverAlTitulo) {
+    const std::string ajustes = "[global]\r\ncoin=53\r\n; mine\r\n[score]\r\nhigh_score=41000\r\n";
+    std::ofstream("config.ini", std::ios::binary) << ajustes;
+    auto juego = nuevoJuego();
+    Marcador& marcador = juego->mundo->marcador;
+    for (int i = 0; i < 3; ++i) meterMoneda(*juego);
+
+    // One player: over as soon as player 1 has finished dying with no lives
+    // left, though credits remain.
+    tocar(*juego, juego->teclaJugar1);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
+    ASSERT_TRUE(esperarAlJugador(*juego, juego->jugador1));
+    juego->mundo->sumarPuntos(true, 45000);
+    perderUltimaVida(juego->jugador1);
+    juego->paso();
+    EXPECT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);  // still dying
+    esperarFinDeMuerte(*juego, juego->jugador1);
+    if (juego->estadoJuego != ESTADO_FINAL) juego->paso();
+    ASSERT_EQ(juego->estadoJuego, ESTADO_FINAL);
+    EXPECT_EQ(juego->pantallaFinal.nivelAlcanzado, 1);
+    EXPECT_FALSE(juego->pantallaFinal.dosJugadores);
+    EXPECT_EQ(juego->creditos.creditos, 2u);
+
+    ventana::correrFrames(*juego, 600);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    EXPECT_EQ(juego->jugador1.vidas, 2);
+    EXPECT_FALSE(juego->jugador1.muerteTerminada);
+    EXPECT_EQ(marcador.puntosJ1, 0u);
+    EXPECT_EQ(marcador.record, 45000u);
+    std::string esperado = ajustes;
+    esperado.replace(esperado.find("41000"), 5, "45000");
+    EXPECT_EQ(leerArchivo("config.ini"), esperado);
+
+    // Two players: the game goes on while either still has lives or is still dying.
+    tocar(*juego, juego->teclaJugar2);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
+    EXPECT_EQ(juego->creditos.creditos, 0u);
+    ASSERT_TRUE(esperarAlJugador(*juego, juego->jugador1));
+    ASSERT_TRUE(esperarAlJugador(*juego, juego->jugador2));
+    perderUltimaVida(juego->jugador2);
+    ASSERT_TRUE(esperarFinDeMuerte(*juego, juego->jugador2));
+    ventana::correrFrames(*juego, 5);
+    EXPECT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
+    perderUltimaVida(juego->jugador1);
+    juego->paso();
+    EXPECT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
+    esperarFinDeMuerte(*juego, juego->jugador1);
+    if (juego->estadoJuego != ESTADO_FINAL) juego->paso();
+    ASSERT_EQ(juego->estadoJuego, ESTADO_FINAL);
+    EXPECT_TRUE(juego->pantallaFinal.dosJugadores);
+
+    ventana::correrFrames(*juego, 600);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    EXPECT_EQ(juego->jugador2.vidas, 2);
+    EXPECT_FALSE(marcador.jugador2Activo);
+    EXPECT_FALSE(juego->contadorVida.dosJugadores);
 }

@@ -1,0 +1,231 @@
+#include "enemigos/Boss.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "enemigos/Botellas.h"
+#include "enemigos/DibujoCelda.h"
+#include "frutas/Frutas.h"
+#include "main/Recursos.h"
+#include "pompas/GestorPompas.h"
+
+namespace {
+
+const char* const IMAGENES[] = {
+    "resources/boss/walkUp.png", "resources/boss/walkDown.png", "resources/boss/dead.png",
+    "resources/boss/angry.png",  "resources/boss/trapped.png",
+};
+const int COLUMNAS[] = {2, 2, 4, 2, 2};
+
+// The fan, in throwing order: vertical and horizontal steps of each bottle,
+// from flat across to straight down.
+struct Lanzamiento {
+    float pasoY;
+    float pasoX;
+};
+constexpr Lanzamiento ABANICO[] = {{0, 4}, {0.5f, 3.5f}, {1, 3}, {2, 2}, {3, 0}};
+
+constexpr double AUMENTO_ENFADO = 0.3;  // an angry boss adds this share of its step
+constexpr float MARGEN_ENVOLVER = 50;
+
+}  // namespace
+
+Boss::Boss(float escala_, float alturaSalto_, float pasoY_, float pasoX_, float fotogramasPorSegundo_,
+           Rectangle rect, GestorPompas* mundo_) {
+    for (int k = 0; k < MAX_ANIMACIONES; ++k) {
+        texturas[k] = Recursos::textura(IMAGENES[k]);
+        fotogramas[k] = COLUMNAS[k];
+    }
+    iniciar("", escala_, alturaSalto_, pasoY_, pasoX_);
+    anchoFotograma = altoFotograma = TAMANO;
+    origen = {0, 0, TAMANO, TAMANO};
+    anchoOrigen = TAMANO;
+    pivote = {escala_ * TAMANO / 2, escala_ * TAMANO / 2};
+    destino = rect;
+    entrada = 2;
+    ritmo = fotogramasPorSegundo_;
+    fotogramasPorSegundo = static_cast<int>(fotogramasPorSegundo_);
+    anchoCelda = texturas[SUBIR].width / COLUMNAS[SUBIR];
+    altoCelda = texturas[SUBIR].height;
+    tipo = TIPO_JEFE;
+    vida = VIDA_INICIAL;
+    enAire = true;
+    mundo = mundo_;
+}
+
+std::shared_ptr<Boss> crearJefe(GestorPompas& mundo) {
+    auto jefe = std::make_shared<Boss>(2.0f, 80.0f, 2.0f, 2.0f, 60.0f, Rectangle{400, 100, 128, 128}, &mundo);
+    jefe->tipo = TIPO_JEFE;
+    jefe->vida = Boss::VIDA_INICIAL;
+    jefe->ultimoAncho = 799;
+    jefe->ultimoAlto = 449;
+    return jefe;
+}
+
+// The boss pays no attention to the players.
+void Boss::actualizar(const Rectangle&, const Rectangle&) {
+    pasoEstado();
+    if (tocaLanzar() && !derrotado && !atrapadoJefe) lanzarBotellas();
+    moverJefe();
+    animar();
+}
+
+bool Boss::tocaLanzar() const {
+    return sinBotellas || Frutas::milisegundos() - ultimaBotella > intervaloSegundos * 1000LL;
+}
+
+void Boss::pasoEstado() {
+    if (vida <= 0) {
+        sinVida = true;
+        if (enfadado) derrotado = true;
+    }
+    if (golpeado && !sinVida && !derrotado && !atrapadoJefe) {
+        // The hit flashes the dead image for this one frame.
+        golpeado = false;
+        animacion = GOLPE;
+    } else if (atrapadoJefe && Frutas::milisegundos() - inicioAtrapado > intervaloSegundos * 1000LL) {
+        // Escapes angry, with the hit points the trap restored.
+        atrapadoJefe = false;
+        muriendo = false;
+        enfadado = true;
+        animacion = ENFADO;
+    } else if (!sinVida) {
+        if (!enfadado && !atrapadoJefe) animacion = haciaArriba == 1 ? SUBIR : BAJAR;
+    } else if (derrotado) {
+        animacion = tocado ? GOLPE : ATRAPADO;
+    } else if (!enfadado && !atrapadoJefe) {
+        // Out of hit points the first time: trapped and harmless for a while.
+        animacion = ATRAPADO;
+        muriendo = true;
+        vida = VIDA_INICIAL;
+        atrapadoJefe = true;
+        inicioAtrapado = Frutas::milisegundos();
+    }
+}
+
+void Boss::moverJefe() {
+    reescalarJefe();
+    // Below the design size a whole multiple would be 0 and the boss would
+    // stand still for ever, never falling out to end the game.
+    escalaX = std::max(1, static_cast<int>(destino.width / TAMANO));
+    escalaY = std::max(1, static_cast<int>(destino.height / TAMANO));
+    if (entrada > 0)
+        deslizarEntrada();
+    else if (derrotado || atrapadoJefe)
+        irAlCentro();
+    else
+        rebotar();
+}
+
+// Four ordinary enemy heights and widths; the position follows the window.
+void Boss::reescalarJefe() {
+    const int H = GetScreenHeight();
+    const int W = GetScreenWidth();
+    if (H != ultimoAlto) {
+        const float f = ultimoAlto > 0 ? static_cast<float>(H) / ultimoAlto : 1.0f;
+        destino.height = 4 * H / 14.0625f;
+        destino.y *= f;
+        alturaSalto *= f;
+        pivote.y = destino.height / 2;
+        ultimoAlto = H;
+    }
+    if (W != ultimoAncho) {
+        const float f = ultimoAncho > 0 ? static_cast<float>(W) / ultimoAncho : 1.0f;
+        destino.width = 4 * W / 25.0f;
+        destino.x *= f;
+        pivote.x = destino.width / 2;
+        ultimoAncho = W;
+    }
+}
+
+// From the top centre to where it was built, in 180 frames; the start point
+// is in window pixels whatever the window's size.
+void Boss::deslizarEntrada() {
+    if (entrada == 2) {
+        entradaPasoX = (destino.x - rectEntrada.x) / static_cast<float>(entradaDuracion);
+        entradaPasoY = (destino.y - rectEntrada.y) / static_cast<float>(entradaDuracion);
+        destino.x = rectEntrada.x;
+        destino.y = rectEntrada.y;
+        entrada = 1;
+    }
+    entradaContador += 1;
+    destino.x = static_cast<float>(destino.x + entradaPasoX);
+    destino.y = static_cast<float>(destino.y + entradaPasoY);
+    if (entradaContador >= entradaDuracion) entrada = 0;
+}
+
+// Trapped or defeated it drifts to a band in the middle of the level; the
+// band's height is a share of the window's width. Touched, it falls out.
+void Boss::irAlCentro() {
+    const float W = static_cast<float>(GetScreenWidth());
+    const float H = static_cast<float>(GetScreenHeight());
+    if (tocado) {
+        destino.y += escalaY * pasoY;
+        if (destino.y > 1.1f * destino.height + H) quitar = true;
+        return;
+    }
+    if (destino.x < 0.49f * W)
+        destino.x += escalaX * pasoX;
+    else if (destino.x > 0.51f * W)
+        destino.x -= escalaX * pasoX;
+    if (destino.y < 0.2f * W)
+        destino.y += escalaY * pasoY;
+    else if (destino.y > 0.24f * W)
+        destino.y -= escalaY * pasoY;
+}
+
+void Boss::rebotar() {
+    if (enfadado) animacion = ENFADO;
+    const double e = enfadado ? 1.0 : 0.0;
+    const double pasoH = static_cast<double>(pasoX) * escalaX + AUMENTO_ENFADO * pasoX * e;
+    const double pasoV = static_cast<double>(pasoY) * escalaY + AUMENTO_ENFADO * pasoY * e;
+    const int lado = haciaDerecha == 1 ? 1 : -1;
+    destino.x = static_cast<float>(destino.x + lado * pasoH);
+    mirarHacia(lado);
+    destino.y = static_cast<float>(haciaArriba == 1 ? destino.y - pasoV : destino.y + pasoV);
+    const float H = static_cast<float>(GetScreenHeight());
+    if (destino.y > H + MARGEN_ENVOLVER) {
+        destino.y = -10;
+        enAire = true;
+    } else if (destino.y < -MARGEN_ENVOLVER) {
+        destino.y = H + 5;
+    }
+}
+
+void Boss::dibujar() { dibujarCeldaEnRango(*this); }
+
+void Boss::comprobarSuelo() {
+    if (entrada == 0) enAire = true;  // it never stands on anything
+}
+
+// Each of the two platforms it meets acts as a line across the whole level:
+// one near the top of the window turns it down, one lower down turns it up.
+void Boss::colisionBloque(Bloque& b, int) {
+    if (entrada > 0) return;
+    const float arriba = destino.y - destino.height / 2;
+    const float abajo = destino.y + destino.height / 2;
+    const float H = static_cast<float>(GetScreenHeight());
+    if (b.abajo > arriba && abajo > b.arriba && b.arriba < 0.1f * H)
+        haciaArriba = 0;
+    else if (abajo > b.arriba && b.abajo > abajo && b.arriba > 50)
+        haciaArriba = 1;
+}
+
+void Boss::colisionMarco(const MarcoNivel& marco) { colisionMarcoComun(marco); }
+
+void Boss::lanzarBotellas() {
+    const float W = static_cast<float>(GetScreenWidth());
+    const float H = static_cast<float>(GetScreenHeight());
+    const Rectangle centro{destino.x, destino.y, W / 25, H / 14.0625f};
+    for (std::size_t n = 0; n < std::size(ABANICO); ++n) {
+        auto botella = std::make_shared<Botellas>(2.0f, ABANICO[n].pasoY, ABANICO[n].pasoX, ritmo, centro,
+                                                  static_cast<int>(n + 1), haciaDerecha);
+        // Thrown at the current window size: no rescale on its first frame.
+        botella->ultimoAncho = static_cast<int>(W);
+        botella->ultimoAlto = static_cast<int>(H);
+        // The world may be walking its list right now; it steps appended enemies in this same frame.
+        if (mundo != nullptr) mundo->enemigos.push_back(botella);
+    }
+    ultimaBotella = Frutas::milisegundos();
+    sinBotellas = false;
+}
