@@ -2,7 +2,11 @@
 #include "enemigos/Alineacion.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "enemigos/Escena.h"
@@ -65,7 +69,37 @@ TEST_F(Rosters, CadaNivelCreaSuRosterParaEntrarPlaneando) {
     }
 }
 
-TEST(RostersJuego, LosRobotsDelNivel1EsperanEnElMundoYEntranAlEmpezar) {
+// The player's own config.ini is put back after each test.
+class RostersJuego : public testing::Test {
+protected:
+    std::optional<std::string> copia;
+    void SetUp() override {
+        if (std::filesystem::exists("config.ini")) {
+            std::ifstream f("config.ini", std::ios::binary);
+            copia = std::string(std::istreambuf_iterator<char>(f), {});
+        }
+        std::filesystem::remove("config.ini");
+    }
+    void TearDown() override {
+        entrada::soltarTodo();
+        ventana::frameVacio();
+        std::filesystem::remove("config.ini");
+        if (copia) std::ofstream("config.ini", std::ios::binary) << *copia;
+    }
+};
+
+TEST_F(RostersJuego, LosRobotsDelNivel1TomanElModoGuardado) {
+    for (int modo : {0, 1}) {
+        SCOPED_TRACE(modo);
+        std::ofstream("config.ini") << "[global]\nIA_mode=" << modo << "\n";
+        auto juego = std::make_unique<Juego>();
+        SetTargetFPS(0);
+        ASSERT_EQ(juego->mundo->enemigos.size(), 4u);
+        for (const auto& e : juego->mundo->enemigos) EXPECT_EQ(e->modoOriginal, modo == 0);
+    }
+}
+
+TEST_F(RostersJuego, LosRobotsDelNivel1EsperanEnElMundoYEntranAlEmpezar) {
     auto juego = std::make_unique<Juego>();
     SetTargetFPS(0);
     const auto& enemigos = juego->mundo->enemigos;
@@ -90,8 +124,6 @@ TEST(RostersJuego, LosRobotsDelNivel1EsperanEnElMundoYEntranAlEmpezar) {
     for (const auto& e : enemigos) EXPECT_EQ(e->entrada, 0);
     ventana::correrFrames(*juego, 60);
     ventana::guardarCaptura("enemigos_juego_nivel_1");
-    entrada::soltarTodo();
-    ventana::frameVacio();
 }
 
 TEST_F(Rosters, LosEnemigosDeLosNiveles1245SeMuevenEnSusMapas) {

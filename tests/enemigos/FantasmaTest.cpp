@@ -8,6 +8,10 @@
 #include "enemigos/Bola.h"
 #include "enemigos/Escena.h"
 #include "frutas/Frutas.h"
+#include "harness/Ventana.h"
+#include "jugador/Jugador.h"
+#include "main/Juego.h"
+#include "nivel/FixturaNivel.h"
 
 namespace {
 
@@ -199,4 +203,41 @@ TEST_F(Fantasmas, DificilSaltaAUnaPlataformaCuandoElJugadorEstaEncimaYCerca) {
         EXPECT_EQ(f->destino.y, sobre(1));
         EXPECT_EQ(f->plataformaActual.arriba, bloque(1).arriba);
     }
+}
+
+TEST(FantasmaEnJuego, SuBolaMataAlJugadorQueTocaNoAlFantasma) {
+    CarpetaFixtura carpeta{"fantasma_bola"};
+    auto juego = std::make_unique<Juego>();
+    SetTargetFPS(0);
+    juego->estadoJuego = ESTADO_NIVEL_1;
+    juego->mapa.reiniciar("resources/mapa_nivel_1/bloque_pequeno.png", carpeta.mapa("mapa.txt", "1 26 28 1\n"));
+    GestorPompas& mundo = *juego->mundo;
+    mundo.enemigos.clear();
+    // Player 1 standing on the floor at x = 200.
+    Jugador& j1 = juego->jugador1;
+    j1.entrada = 0;
+    j1.destino = {200, 300, 32, 32};
+    j1.enAire = j1.cayendo = true;
+    for (int f = 0; f < 200 && j1.enAire; ++f) ventana::correrFrames(*juego, 1);
+    ASSERT_FALSE(j1.enAire);
+    // A ghost lands on the same floor 100 px to its right and throws.
+    auto fantasma = std::make_shared<Fantasma>("USELESS", 2.0f, 80.0f, 2.0f, 2.0f, 60.0f, Rectangle{300, 100, 32, 32},
+                                               &mundo, 0);
+    fantasma->entrada = 0;
+    fantasma->destino.x = 300;
+    fantasma->destino.y = j1.destino.y - 3;
+    mundo.enemigos.push_back(fantasma);
+    testing::internal::CaptureStdout();
+    int frames = 0;
+    for (; frames < 400 && !j1.muerto; ++frames) ventana::correrFrames(*juego, 1);
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(j1.muerto);
+    ventana::guardarCaptura("enemigos_bola_mata");
+    EXPECT_FLOAT_EQ(fantasma->destino.x, 300) << "the ghost stayed where it threw from";
+    std::shared_ptr<Bola> bola;
+    for (auto& e : mundo.enemigos)
+        if (auto b = std::dynamic_pointer_cast<Bola>(e)) bola = b;
+    ASSERT_NE(bola, nullptr);
+    // The ball reached the player's narrowed side (an eighth of its width in).
+    EXPECT_NEAR(bola->destino.x - 16, j1.destino.x + 16 - 4, 1.0f);
 }
