@@ -306,5 +306,8 @@ void Pompa::dibujar() {
               static_cast<float>(altoFotograma * (estadoAnimacion + desfaseEdad())),
               static_cast<float>(anchoFotograma), static_cast<float>(altoFotograma)};
     DrawTexturePro(textura, origen, destino, pivote, 0, WHITE);
-    if (movimiento == POMPA_PARADA) fotograma = 0;
+    // A stopped bubble starts floating from the still column; one that burst
+    // as it was blown stays stopped and must run its burst to the end, or it
+    // would never be removed.
+    if (movimiento == POMPA_PARADA && !explotando()) fotograma = 0;
 }

@@ -19,6 +19,13 @@ struct Banco {
     std::shared_ptr<Enemigo> paso(Pompa& p, int corrientes = 0) {
         return p.actualizar(j1, j2, agua, paredes, bloques, corrientes);
     }
+    // A play frame of the bubble: its update, then its drawing.
+    void pasoDibujado(Pompa& p) {
+        paso(p);
+        BeginDrawing();
+        p.dibujar();
+        EndDrawing();
+    }
 };
 
 Bloque bloque(float izquierda, float derecha, float arriba, float abajo) {
@@ -77,8 +84,9 @@ TEST_F(PompaTest, SopladaContraUnaParedOUnBloqueExplotaAlMomentoYLoDice) {
         EXPECT_EQ(p.vida, -1);
         EXPECT_EQ(p.movimiento, POMPA_PARADA);
         EXPECT_FLOAT_EQ(p.destino.x, c.xParada);
-        // It bursts away without anyone scoring.
-        for (int i = 0; i < 80 && !p.terminada; ++i) banco.paso(p);
+        // It bursts away without anyone scoring, drawn every frame as in play
+        // (the drawing of a stopped bubble must not hold its burst back).
+        for (int i = 0; i < 80 && !p.terminada; ++i) banco.pasoDibujado(p);
         EXPECT_TRUE(p.terminada);
         EXPECT_EQ(p.reventadaPor, 0);
     }
