@@ -7,7 +7,7 @@ MAKEFLAGS  += --no-print-directory
 # Without a display, anything that opens a window runs under a virtual one.
 XRUN       := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
 
-.PHONY: all deps build build-san run test test-normal test-san assets bench soak fuzz clean
+.PHONY: all deps build build-san run test check test-normal test-san assets bench soak fuzz clean
 
 all: build
 
@@ -25,7 +25,13 @@ build-san: deps
 run: build
 	./$(BUILD)/spumora
 
-test: test-normal test-san
+test: check test-normal test-san
+
+# Static analysis of the game's code: any error-level finding fails (a few
+# seconds). Findings that are not faults are listed, with why, in tests/cppcheck.supp.
+check: deps
+	@cppcheck --std=c++17 --language=c++ -I src --error-exitcode=1 --quiet \
+	  --suppressions-list=tests/cppcheck.supp src/ && echo "check: cppcheck clean"
 
 # The tests get a HOME whose sound configuration is a null device, so the
 # audio paths run as with a sound card (tests/audio_nulo.asoundrc).
@@ -33,12 +39,30 @@ test-normal: build
 	@mkdir -p $(BUILD)/home && cp tests/audio_nulo.asoundrc $(BUILD)/home/.asoundrc
 	cd $(BUILD) && HOME=$(CURDIR)/$(BUILD)/home $(XRUN) ctest --output-on-failure
 
+SAN_ENV = HOME=$(CURDIR)/$(BUILD_SAN)/home ASAN_OPTIONS=detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
 test-san: build-san
 	@mkdir -p $(BUILD_SAN)/home && cp tests/audio_nulo.asoundrc $(BUILD_SAN)/home/.asoundrc
-	cd $(BUILD_SAN) && HOME=$(CURDIR)/$(BUILD_SAN)/home ASAN_OPTIONS=detect_leaks=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  $(XRUN) ctest --output-on-failure
+	cd $(BUILD_SAN) && $(SAN_ENV) $(XRUN) ctest --output-on-failure
+
+# An hour of game time of random play in the sanitizer build (the test run
+# plays ten minutes of it). SOAK_FRAMES sets the length, SPUMORA_SEMILLA
+# repeats the keys of an earlier run (each run prints its seed).
+SOAK_FRAMES ?= 216000
+soak: build-san
+	@mkdir -p $(BUILD_SAN)/home && cp tests/audio_nulo.asoundrc $(BUILD_SAN)/home/.asoundrc
+	$(SAN_ENV) SPUMORA_RESISTENCIA_FRAMES=$(SOAK_FRAMES) \
+	  $(XRUN) $(BUILD_SAN)/spumora_tests --gtest_filter=Resistencia.*
+
+# Speed and memory against their targets (Google Benchmark, optimised build);
+# ends with a table for docs/performance.md.
+bench: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j$(JOBS) --target spumora_bench
+	@mkdir -p $(BUILD)/home && cp tests/audio_nulo.asoundrc $(BUILD)/home/.asoundrc
+	HOME=$(CURDIR)/$(BUILD)/home $(XRUN) $(BUILD)/spumora_bench
 
 assets:
 	@scripts/install-deps.sh assets

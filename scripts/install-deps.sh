@@ -17,7 +17,7 @@ as_root() {
 
 # --- Debian packages ---------------------------------------------------------
 PACKAGES="g++ make cmake pkg-config libsdl2-dev libgl-dev xvfb xauth xdotool \
-    libgtest-dev libbenchmark-dev clang libclang-rt-14-dev x11-apps imagemagick \
+    libgtest-dev libbenchmark-dev cppcheck clang libclang-rt-14-dev x11-apps imagemagick \
     dpkg-dev ca-certificates"
 if [ "${1:-}" = assets ]; then PACKAGES="$PACKAGES lame"; fi
 
