@@ -57,12 +57,14 @@ soak: build-san
 	  $(XRUN) $(BUILD_SAN)/spumora_tests --gtest_filter=Resistencia.*
 
 # Speed and memory against their targets (Google Benchmark, optimised build);
-# ends with a table for docs/performance.md.
+# ends with a table for docs/performance.md. It runs without a sound device,
+# as on a machine without a sound card: the null device of the tests would
+# keep one core busy mixing as fast as it can.
 bench: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS) --target spumora_bench
-	@mkdir -p $(BUILD)/home && cp tests/audio_nulo.asoundrc $(BUILD)/home/.asoundrc
-	HOME=$(CURDIR)/$(BUILD)/home $(XRUN) $(BUILD)/spumora_bench
+	@mkdir -p $(BUILD)/home_bench
+	HOME=$(CURDIR)/$(BUILD)/home_bench $(XRUN) $(BUILD)/spumora_bench
 
 assets:
 	@scripts/install-deps.sh assets

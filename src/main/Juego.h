@@ -33,6 +33,10 @@ public:
 
     // One frame: the update of the current state, then the drawing of the next.
     void paso();
+    // Its two halves: the update writes siguienteEstado, the drawing shows it
+    // (the benchmarks time the update alone).
+    void actualizar();
+    void dibujar();
 
     // Copies the settings of the options screen into every object that uses
     // them (at start-up and when the options are left with ENTER).
@@ -66,9 +70,6 @@ public:
     bool rondaActiva = true;
 
 private:
-    void actualizar();
-    void dibujar();
-
     void actualizarTitulo();
     void actualizarJuego();
     void actualizarOpciones();

@@ -1,0 +1,374 @@
+// How fast and how lean the game runs, against its targets:
+//   - one play frame's logic in the busiest scene (median per frame);
+//   - one whole frame of that scene, drawing included, at 800 × 450 and at
+//     1920 × 1080, beside a bare raylib loop that draws the same quads, texts
+//     and rectangles in the same run;
+//   - start-up to the first presented frame (a fresh process each time);
+//   - peak resident memory of a whole game (a fresh process).
+// The results end in a table (Markdown) with the target of each measure.
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Dibujos.h"
+#include "Escena.h"
+#include "harness/Entrada.h"
+#include "harness/JugadorAleatorio.h"
+#include "harness/Ventana.h"
+#include "main/Juego.h"
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+double segundosDesde(Reloj::time_point t0) { return std::chrono::duration<double>(Reloj::now() - t0).count(); }
+
+double mediana(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// Peak resident memory of this process (VmHWM) in kilobytes.
+long picoResidenteKB() {
+    std::ifstream estado("/proc/self/status");
+    std::string linea;
+    while (std::getline(estado, linea))
+        if (linea.rfind("VmHWM:", 0) == 0) return std::strtol(linea.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+bool jugando(int estado) { return estado >= ESTADO_NIVEL_1 && estado <= ESTADO_JEFE; }
+
+// ---------------------------------------------------------------------------
+// Child processes: what a player meets from the shell.
+
+// Start-up: from exec to the first frame on screen, as the game's main does it.
+int arranque(int tubo) {
+    abrirVentana();
+    {
+        auto juego = std::make_unique<Juego>();
+        juego->paso();
+        const char listo = 'x';
+        if (write(tubo, &listo, 1) != 1) return 1;
+    }
+    cerrarVentana();
+    return 0;
+}
+
+// The same for a bare raylib window that only clears its first frame: what
+// the window, the GL driver and the audio device cost before the game does anything.
+int arranqueDesnudo(int tubo) {
+    InitWindow(800, 450, "Spumora");
+    InitAudioDevice();
+    BeginDrawing();
+    ClearBackground(BLACK);
+    EndDrawing();
+    const char listo = 'x';
+    if (write(tubo, &listo, 1) != 1) return 1;
+    if (IsAudioDeviceReady()) CloseAudioDevice();
+    CloseWindow();
+    return 0;
+}
+
+// Starts a two-player game with the cabinet's own keys, player 2 the computer's.
+void empezarPartida(Juego& juego) {
+    juego.opciones.ajustes.gameMode = 1;
+    juego.aplicarAjustes();
+    juego.creditos.creditos = 2;
+    entrada::pulsar(juego.teclaJugar2);
+    juego.paso();
+    entrada::soltar(juego.teclaJugar2);
+    ventana::correrFrames(juego, 2);
+}
+
+// A player struck down with its last life.
+void perderUltimaVida(Jugador& j) {
+    j.vidas = 0;
+    j.muerto = true;
+    j.animacion = ANIM_MORIR;
+    j.columna = 0;
+}
+
+// A whole game, coin to the title again, in the peak of memory it reaches: a
+// restless player 1 and the computer's player 2 play every level in turn, each
+// ended after ten seconds of play, up to the boss; there both lose their last
+// life, and the end screen leads back to the title.
+int partidaEntera(int tubo) {
+    abrirVentana();
+    {
+        auto juego = std::make_unique<Juego>();
+        SetTargetFPS(0);
+        const auto carpeta = std::filesystem::temp_directory_path() / ("spumora_bench_" + std::to_string(getpid()));
+        std::filesystem::create_directories(carpeta);
+        juego->mundo->marcador.rutaArchivo = (carpeta / "config.ini").string();
+        empezarPartida(*juego);
+        JugadorAleatorio jugador(12345);
+        int framesNivel = 0, nivelesTerminados = 0, nivelMaximo = 0;
+        bool perdida = false;
+        for (long f = 0; f < 60L * 60 * 60; ++f) {
+            jugador.antesDelPaso(*juego);
+            const int antes = juego->estadoJuego;
+            juego->paso();
+            if (antes == ESTADO_FINAL && juego->estadoJuego == ESTADO_TITULO) break;
+            if (!jugando(juego->estadoJuego) || perdida) continue;
+            nivelMaximo = std::max(nivelMaximo, juego->estadoJuego);
+            if (juego->estadoJuego == ESTADO_JEFE || nivelesTerminados == ESTADO_JEFE) {
+                perderUltimaVida(juego->jugador1);
+                perderUltimaVida(juego->jugador2);
+                perdida = true;
+                continue;
+            }
+            juego->jugador1.vidas = std::max(juego->jugador1.vidas, 1);
+            juego->jugador2.vidas = std::max(juego->jugador2.vidas, 1);
+            if (++framesNivel % 600 == 0) {
+                juego->mundo->nivelTerminado = true;
+                ++nivelesTerminados;
+            }
+        }
+        std::filesystem::remove_all(carpeta);
+        std::printf("partida entera: hasta el nivel %d\n", nivelMaximo);
+    }
+    cerrarVentana();
+    const std::string pico = std::to_string(picoResidenteKB());
+    return write(tubo, pico.c_str(), pico.size()) == static_cast<ssize_t>(pico.size()) ? 0 : 1;
+}
+
+// Runs this program again in a child mode; returns what it wrote and the
+// seconds from the start to its first byte.
+std::string enHijo(const char* modo, double& segundosPrimerByte) {
+    int tubo[2];
+    if (pipe(tubo) != 0) return {};
+    const auto t0 = Reloj::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(tubo[0]);
+        const std::string fd = std::to_string(tubo[1]);
+        execl("/proc/self/exe", "spumora_bench", modo, fd.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(tubo[1]);
+    std::string salida;
+    char buffer[64];
+    segundosPrimerByte = 0;
+    for (ssize_t n; (n = read(tubo[0], buffer, sizeof buffer)) > 0;) {
+        if (salida.empty()) segundosPrimerByte = segundosDesde(t0);
+        salida.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(tubo[0]);
+    int estado = 0;
+    waitpid(pid, &estado, 0);
+    return salida;
+}
+
+// ---------------------------------------------------------------------------
+// The benchmarks, in the one window of this process.
+
+Juego* juego = nullptr;
+
+struct Resultados {
+    double logicaMediana = 0, logicaP99 = 0;
+    double juego800 = 0, desnudo800 = 0, juego1080 = 0, desnudo1080 = 0;
+    dibujos::Cuenta cuenta800, cuenta1080;
+    double arranque = 0, arranqueDesnudo = 0;
+    long picoKB = 0;
+} resultados;
+
+void ajustarVentana(int ancho, int alto) {
+    if (GetScreenWidth() == ancho && GetScreenHeight() == alto) return;
+    SetWindowSize(ancho, alto);
+    for (int i = 0; i < 100 && (GetScreenWidth() != ancho || GetScreenHeight() != alto); ++i) ventana::frameVacio();
+    // A few game frames let every object take the new size.
+    escena::montarCargada(*juego);
+    ventana::correrFrames(*juego, 3);
+}
+
+void logicaDeUnFrame(benchmark::State& state) {
+    ajustarVentana(800, 450);
+    escena::montarCargada(*juego);
+    std::vector<double> muestras;
+    int edad = 0;
+    for (auto _ : state) {
+        if (++edad == escena::FRAMES_VIGENTE) {
+            escena::montarCargada(*juego);
+            edad = 0;
+        }
+        const auto t0 = Reloj::now();
+        juego->actualizar();
+        juego->estadoJuego = juego->siguienteEstado;
+        const double s = segundosDesde(t0);
+        state.SetIterationTime(s);
+        muestras.push_back(s);
+    }
+    resultados.logicaMediana = mediana(muestras);
+    std::sort(muestras.begin(), muestras.end());
+    resultados.logicaP99 = muestras.empty() ? 0 : muestras[muestras.size() * 99 / 100];
+    state.counters["mediana_us"] = resultados.logicaMediana * 1e6;
+    state.counters["p99_us"] = resultados.logicaP99 * 1e6;
+}
+
+// What the scene holds half-way through its life, and a picture of it
+// (tests/out/bench_escena_<size>.png) to look at.
+void describirEscena(int ancho, int alto) {
+    escena::montarCargada(*juego);
+    ventana::correrFrames(*juego, escena::FRAMES_VIGENTE / 2);
+    const GestorPompas& m = *juego->mundo;
+    std::printf("escena %dx%d a mitad de vida: estado %d, %zu enemigos, %zu pompas, %zu frutas, %zu rayos, agua %s\n",
+                ancho, alto, juego->estadoJuego, m.enemigos.size(), m.pompas.size(), m.frutas.size(), m.rayos.size(),
+                m.agua.activa ? "activa" : "parada");
+    for (const Jugador* j : {&juego->jugador1, &juego->jugador2})
+        std::printf("  jugador en %.0f,%.0f (%.0fx%.0f), animacion %d, entrada %d, vidas %d, muerto %d, IA %d\n",
+                    j->destino.x, j->destino.y, j->destino.width, j->destino.height, j->animacion, j->entrada,
+                    j->vidas, j->muerto, j->controladoPorIA);
+    ventana::guardarCaptura("bench_escena_" + std::to_string(ancho) + "x" + std::to_string(alto));
+}
+
+void frameDelJuego(benchmark::State& state) {
+    const int ancho = static_cast<int>(state.range(0)), alto = static_cast<int>(state.range(1));
+    ajustarVentana(ancho, alto);
+    describirEscena(ancho, alto);
+    escena::montarCargada(*juego);
+    std::vector<double> muestras;
+    int edad = 0;
+    for (auto _ : state) {
+        if (++edad == escena::FRAMES_VIGENTE) {
+            escena::montarCargada(*juego);
+            edad = 0;
+        }
+        const auto t0 = Reloj::now();
+        juego->paso();
+        const double s = segundosDesde(t0);
+        state.SetIterationTime(s);
+        muestras.push_back(s);
+    }
+    (ancho == 800 ? resultados.juego800 : resultados.juego1080) = mediana(muestras);
+    state.counters["mediana_ms"] = mediana(muestras) * 1e3;
+}
+
+// The same frames drawn by a bare loop: the scene's draw calls taken down over
+// one life of the scene, then replayed in turn.
+void frameDesnudo(benchmark::State& state) {
+    const int ancho = static_cast<int>(state.range(0)), alto = static_cast<int>(state.range(1));
+    ajustarVentana(ancho, alto);
+    escena::montarCargada(*juego);
+    dibujos::empezar();
+    for (int i = 0; i < escena::FRAMES_VIGENTE; ++i) {
+        juego->paso();
+        dibujos::nuevoFrame();
+    }
+    const std::vector<dibujos::Frame> frames = dibujos::terminar();
+    const dibujos::Cuenta cuenta = dibujos::contar(frames);
+    std::vector<double> muestras;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const auto t0 = Reloj::now();
+        BeginDrawing();
+        ClearBackground(BLACK);
+        dibujos::repetir(frames[k++ % frames.size()]);
+        EndDrawing();
+        const double s = segundosDesde(t0);
+        state.SetIterationTime(s);
+        muestras.push_back(s);
+    }
+    (ancho == 800 ? resultados.desnudo800 : resultados.desnudo1080) = mediana(muestras);
+    (ancho == 800 ? resultados.cuenta800 : resultados.cuenta1080) = cuenta;
+    state.counters["mediana_ms"] = mediana(muestras) * 1e3;
+    state.counters["cuadros"] = static_cast<double>(cuenta.cuadros);
+    state.counters["textos"] = static_cast<double>(cuenta.textos);
+}
+
+void arranqueHastaElPrimerFrame(benchmark::State& state) {
+    const bool desnudo = state.range(0) == 1;
+    std::vector<double> muestras;
+    for (auto _ : state) {
+        double s = 0;
+        enHijo(desnudo ? "--arranque-desnudo" : "--arranque", s);
+        state.SetIterationTime(s);
+        muestras.push_back(s);
+    }
+    (desnudo ? resultados.arranqueDesnudo : resultados.arranque) = mediana(muestras);
+    state.counters["mediana_ms"] = mediana(muestras) * 1e3;
+}
+
+void memoriaDeUnaPartida(benchmark::State& state) {
+    for (auto _ : state) {
+        double s = 0;
+        resultados.picoKB = std::strtol(enHijo("--partida", s).c_str(), nullptr, 10);
+    }
+    state.counters["pico_MB"] = resultados.picoKB / 1024.0;
+}
+
+const char* cumple(bool si) { return si ? "yes" : "**no**"; }
+
+void imprimirTabla() {
+    const Resultados& r = resultados;
+    const double ratio800 = r.desnudo800 > 0 ? r.juego800 / r.desnudo800 : 0;
+    const double ratio1080 = r.desnudo1080 > 0 ? r.juego1080 / r.desnudo1080 : 0;
+    std::printf("\n| Measure | Result | Target | Met |\n|---|---|---|---|\n");
+    std::printf("| Play-frame logic, busiest scene (median; p99 %.1f µs) | %.1f µs | ≤ 50 µs | %s |\n",
+                r.logicaP99 * 1e6, r.logicaMediana * 1e6, cumple(r.logicaMediana <= 50e-6));
+    const auto fila = [](const char* tamano, double j, double d, double ratio, const dibujos::Cuenta& c) {
+        std::printf("| Whole frame %s: game %.2f ms, bare loop %.2f ms (%ld quads, %ld texts of %ld letters, "
+                    "%ld rectangles) | %.2f × bare | ≤ 1.25 × bare | %s |\n",
+                    tamano, j * 1e3, d * 1e3, c.cuadros, c.textos, c.letras, c.rectangulos, ratio,
+                    cumple(ratio <= 1.25));
+    };
+    fila("800 × 450", r.juego800, r.desnudo800, ratio800, r.cuenta800);
+    fila("1920 × 1080", r.juego1080, r.desnudo1080, ratio1080, r.cuenta1080);
+    std::printf("| Start-up to the first presented frame (median; a bare raylib window: %.0f ms) | %.0f ms | "
+                "≤ 300 ms | %s |\n",
+                r.arranqueDesnudo * 1e3, r.arranque * 1e3, cumple(r.arranque <= 0.3));
+    std::printf("| Peak resident memory of a whole game | %.1f MB | ≤ 150 MB | %s |\n", r.picoKB / 1024.0,
+                cumple(r.picoKB <= 150 * 1024));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--arranque") == 0) return arranque(std::atoi(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--arranque-desnudo") == 0) return arranqueDesnudo(std::atoi(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--partida") == 0) return partidaEntera(std::atoi(argv[2]));
+
+    benchmark::Initialize(&argc, argv);
+    SetTraceLogLevel(LOG_WARNING);
+    abrirVentana();
+    {
+        auto propio = std::make_unique<Juego>();
+        juego = propio.get();
+        SetTargetFPS(0);
+        // The scene is built on top of a two-player game begun as a player does.
+        empezarPartida(*juego);
+
+        benchmark::RegisterBenchmark("logica_de_un_frame", logicaDeUnFrame)
+            ->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
+        for (auto [ancho, alto, iteraciones] : {std::tuple{800, 450, 1200}, std::tuple{1920, 1080, 480}}) {
+            benchmark::RegisterBenchmark("frame_del_juego", frameDelJuego)
+                ->Args({ancho, alto})->UseManualTime()->Iterations(iteraciones)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("frame_desnudo", frameDesnudo)
+                ->Args({ancho, alto})->UseManualTime()->Iterations(iteraciones)->Unit(benchmark::kMillisecond);
+        }
+        // 0: the game; 1: a bare raylib window.
+        benchmark::RegisterBenchmark("arranque", arranqueHastaElPrimerFrame)
+            ->Arg(0)->Arg(1)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("memoria_de_una_partida", memoriaDeUnaPartida)
+            ->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+        juego = nullptr;
+    }
+    cerrarVentana();
+    benchmark::Shutdown();
+    imprimirTabla();
+    return 0;
+}

@@ -1,0 +1,153 @@
+// Long play of the real game: a restless player 1 at the keys, player 2 left to
+// the computer, coins and start keys whenever the title waits, game after game.
+// Nothing may crash, no list may keep growing and the memory the process holds
+// must stay flat once the first games have loaded what they need.
+//
+// It runs only when SPUMORA_RESISTENCIA_FRAMES gives its length in frames
+// (`make soak`: an hour of game time; the test run: ten minutes).
+// SPUMORA_SEMILLA repeats the keys of an earlier run.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <random>
+
+#include "harness/JugadorAleatorio.h"
+#include "harness/Ventana.h"
+#include "main/Juego.h"
+#include "main/Recursos.h"
+#include "nivel/FixturaNivel.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer runtime's own call (its header does not come with every compiler).
+extern "C" void __sanitizer_purge_allocator();
+#endif
+
+namespace {
+
+constexpr long FRAMES_MINUTO = 60L * 60;
+
+// Frames from the environment; 0 when unset or not a positive number.
+long framesPedidos() {
+    const char* texto = std::getenv("SPUMORA_RESISTENCIA_FRAMES");
+    if (texto == nullptr) return 0;
+    char* fin = nullptr;
+    const long n = std::strtol(texto, &fin, 10);
+    return fin != texto && n > 0 ? n : 0;
+}
+
+std::uint32_t semillaPedida() {
+    const char* texto = std::getenv("SPUMORA_SEMILLA");
+    if (texto != nullptr) return static_cast<std::uint32_t>(std::strtoul(texto, nullptr, 10));
+    return std::random_device{}();
+}
+
+// Resident memory of this process in kilobytes. A sanitizer build first hands
+// back what its allocator holds only to catch late uses (the quarantine of
+// freed blocks, which fills slowly for hours), so that what remains is what
+// the game keeps.
+long residenteKB() {
+#ifdef __SANITIZE_ADDRESS__
+    __sanitizer_purge_allocator();
+#endif
+    long paginas = 0, residentes = 0;
+    std::ifstream("/proc/self/statm") >> paginas >> residentes;
+    return residentes * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The most each list of the world has held, and the bound it must stay under.
+struct Lista {
+    const char* nombre;
+    std::size_t limite;
+    std::size_t maximo = 0;
+};
+
+// Bounds well above anything play produces, far below a list that grows for
+// good: the level's own bubbles stop at 48 and blown ones burst on their own;
+// a roster has at most eight enemies with their balls and bottles.
+enum { POMPAS, ENEMIGOS, FRUTAS, PUNTOS, RAYOS, RECURSOS, LISTAS };
+
+void medir(const Juego& juego, Lista (&listas)[LISTAS]) {
+    const GestorPompas& m = *juego.mundo;
+    const std::size_t puntos = static_cast<std::size_t>(
+        std::count_if(m.frutas.begin(), m.frutas.end(), [](const auto& f) { return f && f->animacion != 0; }));
+    const std::size_t tamanos[LISTAS] = {m.pompas.size(), m.enemigos.size(), m.frutas.size(),
+                                         puntos,          m.rayos.size(),    static_cast<std::size_t>(
+                                                                                 Recursos::cantidadCargada())};
+    for (int i = 0; i < LISTAS; ++i) listas[i].maximo = std::max(listas[i].maximo, tamanos[i]);
+}
+
+bool jugando(int estado) { return estado >= ESTADO_NIVEL_1 && estado <= ESTADO_JEFE; }
+
+}  // namespace
+
+TEST(Resistencia, PartidaTrasPartidaSinCrecer) {
+    const long frames = framesPedidos();
+    if (frames == 0) GTEST_SKIP() << "SPUMORA_RESISTENCIA_FRAMES gives the length in frames";
+    const std::uint32_t semilla = semillaPedida();
+    std::printf("resistencia: %ld frames, SPUMORA_SEMILLA=%u\n", frames, semilla);
+
+    auto juego = std::make_unique<Juego>();
+    SetTargetFPS(0);
+    CarpetaFixtura carpeta{"resistencia"};
+    juego->mundo->marcador.rutaArchivo = (carpeta.dir / "config.ini").string();
+    juego->opciones.ajustes.gameMode = 1;  // player 2 is the computer's
+    juego->aplicarAjustes();
+    ASSERT_TRUE(juego->jugador2.controladoPorIA);
+
+    Lista listas[LISTAS] = {{"pompas", 200}, {"enemigos", 40},        {"frutas", 80},
+                            {"puntos de frutas", 80}, {"rayos", 40}, {"recursos", 400}};
+    // Memory is measured against what the process holds after the first ten
+    // minutes (a fifth of a shorter run): by then every picture and sound of
+    // the levels reached is loaded.
+    const long inicioPlano = std::min(10 * FRAMES_MINUTO, frames / 5);
+    long residenteInicial = 0, residenteMaximo = 0;
+    int partidas = 0, partidasTerminadas = 0, uniones = 0, nivelMaximo = 0;
+    JugadorAleatorio jugador(semilla);
+    const auto inicio = std::chrono::steady_clock::now();
+
+    for (long f = 1; f <= frames; ++f) {
+        jugador.antesDelPaso(*juego);
+        const int antes = juego->estadoJuego;
+        const bool dosAntes = juego->contadorVida.dosJugadores;
+        juego->paso();
+        if (jugando(antes) && !dosAntes && juego->contadorVida.dosJugadores) ++uniones;
+        if (antes == ESTADO_TITULO && jugando(juego->estadoJuego)) ++partidas;
+        if (jugando(antes) && juego->estadoJuego == ESTADO_FINAL) ++partidasTerminadas;
+        if (jugando(juego->estadoJuego)) nivelMaximo = std::max(nivelMaximo, juego->estadoJuego);
+        medir(*juego, listas);
+        if (f == inicioPlano) residenteInicial = residenteMaximo = residenteKB();
+        if (f % FRAMES_MINUTO == 0) {
+            const long residente = residenteKB();
+            if (f > inicioPlano) residenteMaximo = std::max(residenteMaximo, residente);
+            const GestorPompas& m = *juego->mundo;
+            std::printf("minuto %3ld: estado %2d, pompas %3zu, enemigos %2zu, frutas %2zu, rayos %2zu, %ld kB\n",
+                        f / FRAMES_MINUTO, juego->estadoJuego, m.pompas.size(), m.enemigos.size(), m.frutas.size(),
+                        m.rayos.size(), residente);
+            std::fflush(stdout);
+        }
+    }
+    jugador.soltarTodo();
+    ventana::frameVacio();
+
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    std::printf("resistencia: %.0f s, %d monedas, %d partidas, %d terminadas, %d uniones del jugador 2, "
+                "nivel maximo %d\n",
+                segundos, jugador.monedas, partidas, partidasTerminadas, uniones, nivelMaximo);
+    for (const Lista& l : listas) {
+        std::printf("  maximo de %-17s %4zu (limite %zu)\n", l.nombre, l.maximo, l.limite);
+        EXPECT_LE(l.maximo, l.limite) << l.nombre;
+    }
+    std::printf("  memoria residente: %ld kB en el frame %ld, %ld kB como maximo despues\n", residenteInicial,
+                inicioPlano, residenteMaximo);
+    EXPECT_LT(residenteMaximo - residenteInicial, 2 * 1024) << "resident memory kept growing";
+    // Games must really cycle: played to the end and begun again.
+    EXPECT_GE(partidasTerminadas, 1);
+    EXPECT_GE(partidas, 2);
+}
