@@ -1,8 +1,10 @@
-// A whole game through the real game object: every level change and set-up
-// from level 1 to the boss, the won end screen and the new game after it; the
+// A whole game through the real game object: every level cleared by bolts of
+// the world's own kind, each level change and set-up from level 1 to the
+// boss, the boss beaten, the won end screen and the new game after it; the
 // hurry-up with its chaser and warning.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -60,6 +62,48 @@ protected:
         for (const auto& e : juego->mundo->enemigos) tipos.push_back(e->tipo);
         return tipos;
     }
+    // The game goes on as long as the test needs: a player struck down gets
+    // its lives back.
+    void sobrevivir() { juego->jugador1.vidas = 9; }
+    // A bolt of the world's own kind, set down on an enemy: it kills it (or
+    // wounds the boss) on its first flight step.
+    void lanzarRayo(const Enemigo& e) {
+        GestorPompas& m = *juego->mundo;
+        m.rayos.emplace_back(m.texturaRayo, e.destino, m.sonidoRayo);
+    }
+    static bool vivo(const Enemigo& e) { return !e.quitar && !e.muriendo && e.tipo >= 0; }
+    // Bolts at every enemy still standing until the level's quota is met,
+    // then frames until the world reports the level over.
+    bool limpiarNivel() {
+        GestorPompas& m = *juego->mundo;
+        for (int i = 0; i < 20000 && !m.nivelTerminado; ++i) {
+            sobrevivir();
+            if (i % 40 == 0)
+                for (const auto& e : m.enemigos)
+                    if (vivo(*e)) lanzarRayo(*e);
+            juego->paso();
+        }
+        return m.nivelTerminado;
+    }
+    // Worn down by bolts, trapped for its ten seconds, angry and worn down
+    // again; then player 1 touches it where it drifts.
+    bool derrotarJefe() {
+        GestorPompas& m = *juego->mundo;
+        const auto jefe = m.enemigos.empty() ? nullptr : m.enemigos[0];
+        if (!jefe || jefe->tipo != TIPO_JEFE) return false;
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!jefe->tocado && std::chrono::steady_clock::now() < limite) {
+            sobrevivir();
+            if (jefe->derrotado) {
+                juego->jugador1.destino.x = jefe->destino.x;
+                juego->jugador1.destino.y = jefe->destino.y;
+            } else if (vivo(*jefe) && m.rayos.empty()) {
+                lanzarRayo(*jefe);
+            }
+            juego->paso();
+        }
+        return jefe->tocado;
+    }
     static std::vector<int> tiposRoster(int nivel) {
         std::vector<int> tipos;
         for (const EnemigoDeRoster& e : datosNivel(nivel).roster) tipos.push_back(e.tipo);
@@ -69,19 +113,16 @@ protected:
 
 }  // namespace
 
-TEST_F(SecuenciaNiveles, UnaPartidaDelNivel1AlJefeYDeVueltaAlTitulo) {
+TEST_F(SecuenciaNiveles, UnaPartidaGanadaDelNivel1AlJefeYDeVueltaAlTitulo) {
     empezarPartida();
     Juego& j = *juego;
     GestorPompas& m = *j.mundo;
-    j.jugador1.vidas = 9;
-    ventana::correrFrames(j, 320);
     for (int n = 1; n <= 10; ++n) {
         SCOPED_TRACE(testing::Message() << "level " << n);
-        // Nobody dies while the levels go by.
-        j.jugador1.vidas = 9;
         ASSERT_EQ(j.estadoJuego, n);
+        ASSERT_TRUE(limpiarNivel()) << m.enemigosRestantes << " enemies left";
+        if (n == 1 || n == 5 || n == 8) ventana::guardarCaptura("nivel_" + std::to_string(n) + "_limpio");
         m.frutas.push_back(std::make_shared<Frutas>(500, Rectangle{200, 300, 32, 32}, Vector2{16, 16}, 450, 800));
-        m.nivelTerminado = true;
 
         // The change: the next level is loaded and starts scrolling in.
         j.paso();
@@ -118,22 +159,26 @@ TEST_F(SecuenciaNiveles, UnaPartidaDelNivel1AlJefeYDeVueltaAlTitulo) {
         EXPECT_FALSE(j.mapa.cambiando);
         EXPECT_EQ(j.marco.textoNivel, std::to_string(n + 1));
         EXPECT_EQ(j.mapa.bloques.size(), Mapa::leerMapa(datosNivel(n + 1).ruta("mapa.txt")).size());
-        // The banner is seen out before the level ends, as in play.
-        ventana::correrFrames(j, 180);
-        EXPECT_FALSE(j.mapa.rondaActiva);
         if (n == 9) ventana::guardarCaptura("nivel_10");
     }
     ventana::guardarCaptura("nivel_jefe");
     // The boss level never hurries.
     EXPECT_EQ(m.limitePrisa, 180000000);
 
-    // The boss is beaten: the results show every level cleared.
-    m.nivelTerminado = true;
-    j.paso();
+    // The boss is worn down twice, then touched: it falls for 10000 points.
+    const unsigned int antes = m.marcador.puntosJ1;
+    ASSERT_TRUE(derrotarJefe());
+    EXPECT_GE(m.marcador.puntosJ1 - antes, 10000u);
+    for (int i = 0; i < 2000 && j.estadoJuego == ESTADO_JEFE; ++i) {
+        sobrevivir();
+        j.paso();
+    }
     EXPECT_EQ(j.estadoJuego, ESTADO_FINAL);
     EXPECT_TRUE(j.pantallaFinal.juegoCompletado);
     EXPECT_EQ(j.pantallaFinal.nivelAlcanzado, NIVEL_JEFE);
     EXPECT_TRUE(m.frutas.empty());
+    ventana::correrFrames(j, 10);
+    ventana::guardarCaptura("final_ganado");
 
     // The next game starts from level 1 with its own music and robots.
     for (int i = 0; i < 700 && j.estadoJuego != ESTADO_TITULO; ++i) j.paso();
@@ -164,4 +209,23 @@ TEST_F(SecuenciaNiveles, LaPrisaSueltaAlPerseguidorConSuAvisoYSuMusica) {
     ventana::correrFrames(j, 200);
     EXPECT_FALSE(j.mapa.musica.avisoVisible);
     EXPECT_TRUE(j.mapa.musica.musicaPrisa);
+}
+
+TEST_F(SecuenciaNiveles, AguaYRayosEnUnNivel) {
+    // For a person to look at: tests/out/agua_y_rayo.png.
+    empezarPartida();
+    Juego& j = *juego;
+    GestorPompas& m = *j.mundo;
+    ventana::correrFrames(j, 200);
+    m.agua.iniciar(300, 100, true);
+    m.rayos.emplace_back(m.texturaRayo, Rectangle{600, 140, 32, 32}, m.sonidoRayo);
+    m.rayos.back().haciaIzquierda = true;
+    ventana::correrFrames(j, 12);
+    ventana::guardarCaptura("agua_y_rayo");
+    EXPECT_TRUE(m.agua.activa);
+    EXPECT_EQ(m.rayos.size(), 1u);
+    // The stream runs down to the floor and out of the bottom; the bolt flies
+    // out of the side.
+    ventana::correrFrames(j, 600);
+    EXPECT_TRUE(m.rayos.empty());
 }
