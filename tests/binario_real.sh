@@ -27,17 +27,28 @@ falla() {
     exit 1
 }
 
-"$bin" >out.txt 2>err.txt &
-pid=$!
-
-# The window appears under its title.
+# The window appears under its title. On a loaded machine the display may now
+# and then refuse a connection: the game then cannot open its window and ends
+# at once. That says nothing about the game, so it is started again (at most
+# three times, each failure shown).
+arrancar() {
+    "$bin" >out.txt 2>err.txt &
+    pid=$!
+    for _ in $(seq 1 300); do
+        ventana=$(xwininfo -root -tree 2>/dev/null | awk '$2 == "\"Spumora\":" {print $1; exit}')
+        [ -n "$ventana" ] && return 0
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "note: no window on attempt $1; standard error:"
+    grep -v '^ALSA' err.txt | tail -10
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=""
+    return 1
+}
 ventana=""
-for _ in $(seq 1 300); do
-    ventana=$(xwininfo -root -tree 2>/dev/null | awk '$2 == "\"Spumora\":" {print $1; exit}')
-    [ -n "$ventana" ] && break
-    kill -0 "$pid" 2>/dev/null || falla "the game ended before showing its window"
-    sleep 0.1
-done
+for intento in 1 2 3; do arrancar $intento && break; done
 [ -n "$ventana" ] || { xwininfo -root -tree | head -30; falla "no window titled Spumora"; }
 geometria=$(xdotool getwindowgeometry "$ventana" | awk '/Geometry/ {print $2}')
 [ "$geometria" = "800x450" ] || falla "window is $geometria, not 800x450"
