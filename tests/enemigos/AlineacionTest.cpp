@@ -10,6 +10,7 @@
 #include <string>
 
 #include "enemigos/Escena.h"
+#include "harness/AjustesGuardados.h"
 #include "harness/Entrada.h"
 #include "main/Juego.h"
 #include "main/TablaNiveles.h"
@@ -47,8 +48,15 @@ TEST_F(Rosters, CadaNivelCreaSuRosterParaEntrarPlaneando) {
             Alineacion::crear(n, *mundo, modo);
             const auto& roster = datosNivel(n).roster;
             if (n == NIVEL_JEFE) {
-                // The boss is not one of the roster kinds built here.
-                EXPECT_TRUE(mundo->enemigos.empty());
+                // The boss alone, set to size itself to the window on its first update.
+                ASSERT_EQ(mundo->enemigos.size(), 1u);
+                const Enemigo& jefe = *mundo->enemigos[0];
+                EXPECT_EQ(jefe.tipo, TIPO_JEFE);
+                EXPECT_EQ(jefe.vida, 100);
+                EXPECT_EQ(jefe.ultimoAncho, 799);
+                EXPECT_EQ(jefe.ultimoAlto, 449);
+                EXPECT_EQ(jefe.destino.x, 400);
+                EXPECT_EQ(jefe.destino.y, 100);
                 continue;
             }
             ASSERT_EQ(mundo->enemigos.size(), roster.size());
@@ -72,19 +80,10 @@ TEST_F(Rosters, CadaNivelCreaSuRosterParaEntrarPlaneando) {
 // The player's own config.ini is put back after each test.
 class RostersJuego : public testing::Test {
 protected:
-    std::optional<std::string> copia;
-    void SetUp() override {
-        if (std::filesystem::exists("config.ini")) {
-            std::ifstream f("config.ini", std::ios::binary);
-            copia = std::string(std::istreambuf_iterator<char>(f), {});
-        }
-        std::filesystem::remove("config.ini");
-    }
+    AjustesGuardados ajustesDelJugador;
     void TearDown() override {
         entrada::soltarTodo();
         ventana::frameVacio();
-        std::filesystem::remove("config.ini");
-        if (copia) std::ofstream("config.ini", std::ios::binary) << *copia;
     }
 };
 
