@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -24,6 +23,7 @@
 
 #include "Dibujos.h"
 #include "Escena.h"
+#include "harness/AjustesGuardados.h"
 #include "harness/Entrada.h"
 #include "harness/JugadorAleatorio.h"
 #include "harness/Ventana.h"
@@ -71,6 +71,7 @@ int arranque(int tubo) {
 // The same for a bare raylib window that only clears its first frame: what
 // the window, the GL driver and the audio device cost before the game does anything.
 int arranqueDesnudo(int tubo) {
+    SetTraceLogLevel(LOG_WARNING);
     InitWindow(800, 450, "Spumora");
     InitAudioDevice();
     BeginDrawing();
@@ -111,9 +112,6 @@ int partidaEntera(int tubo) {
     {
         auto juego = std::make_unique<Juego>();
         SetTargetFPS(0);
-        const auto carpeta = std::filesystem::temp_directory_path() / ("spumora_bench_" + std::to_string(getpid()));
-        std::filesystem::create_directories(carpeta);
-        juego->mundo->marcador.rutaArchivo = (carpeta / "config.ini").string();
         empezarPartida(*juego);
         JugadorAleatorio jugador(12345);
         int framesNivel = 0, nivelesTerminados = 0, nivelMaximo = 0;
@@ -125,10 +123,14 @@ int partidaEntera(int tubo) {
             if (antes == ESTADO_FINAL && juego->estadoJuego == ESTADO_TITULO) break;
             if (!jugando(juego->estadoJuego) || perdida) continue;
             nivelMaximo = std::max(nivelMaximo, juego->estadoJuego);
+            // Struck down once both have flown in and play (nobody dies in flight).
+            const bool enJuego = juego->jugador1.entrada == 0 && juego->jugador2.entrada == 0;
             if (juego->estadoJuego == ESTADO_JEFE || nivelesTerminados == ESTADO_JEFE) {
-                perderUltimaVida(juego->jugador1);
-                perderUltimaVida(juego->jugador2);
-                perdida = true;
+                if (enJuego) {
+                    perderUltimaVida(juego->jugador1);
+                    perderUltimaVida(juego->jugador2);
+                    perdida = true;
+                }
                 continue;
             }
             juego->jugador1.vidas = std::max(juego->jugador1.vidas, 1);
@@ -138,7 +140,6 @@ int partidaEntera(int tubo) {
                 ++nivelesTerminados;
             }
         }
-        std::filesystem::remove_all(carpeta);
         std::printf("partida entera: hasta el nivel %d\n", nivelMaximo);
     }
     cerrarVentana();
@@ -342,6 +343,9 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--partida") == 0) return partidaEntera(std::atoi(argv[2]));
 
     benchmark::Initialize(&argc, argv);
+    // The games of the bench (and of its child processes) start from the
+    // factory settings; the maintainer's config.ini is put back at the end.
+    AjustesGuardados ajustesDelJugador;
     SetTraceLogLevel(LOG_WARNING);
     abrirVentana();
     {

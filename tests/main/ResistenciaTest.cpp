@@ -18,11 +18,11 @@
 #include <memory>
 #include <random>
 
+#include "harness/AjustesGuardados.h"
 #include "harness/JugadorAleatorio.h"
 #include "harness/Ventana.h"
 #include "main/Juego.h"
 #include "main/Recursos.h"
-#include "nivel/FixturaNivel.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // The sanitizer runtime's own call (its header does not come with every compiler).
@@ -93,10 +93,9 @@ TEST(Resistencia, PartidaTrasPartidaSinCrecer) {
     const std::uint32_t semilla = semillaPedida();
     std::printf("resistencia: %ld frames, SPUMORA_SEMILLA=%u\n", frames, semilla);
 
+    AjustesGuardados ajustesDelJugador;
     auto juego = std::make_unique<Juego>();
     SetTargetFPS(0);
-    CarpetaFixtura carpeta{"resistencia"};
-    juego->mundo->marcador.rutaArchivo = (carpeta.dir / "config.ini").string();
     juego->opciones.ajustes.gameMode = 1;  // player 2 is the computer's
     juego->aplicarAjustes();
     ASSERT_TRUE(juego->jugador2.controladoPorIA);
