@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config/AjustesCarpeta.h"
 #include "harness/Entrada.h"
 #include "harness/Ventana.h"
 #include "jugador/Jugador.h"
@@ -410,6 +411,48 @@ TEST_F(JugadorIAPartida, ReaparecerOlvidaElSaltoHaciaArriba) {
     frames(1);
     EXPECT_EQ(j2->vidas, vidas - 1);
     EXPECT_EQ(j2->saltoIA, 0);
+}
+
+// ---- A real game ----
+
+// "Game_mode" 1 in config.ini: a two-player game started with coins and the
+// 2P key has the computer play player 2 on the real level 1, and it traps an
+// enemy while player 1 stands idle.
+TEST(JugadorIAEnElNivel1, AtrapaUnEnemigoSinAyuda) {
+    CarpetaDeJuego carpeta;
+    ASSERT_FALSE(carpeta.camino.empty());
+    carpeta.escribir("config.ini", "[global]\nGame_mode=1\n");
+    auto juego = std::make_unique<Juego>();
+    SetTargetFPS(0);
+    ASSERT_TRUE(juego->jugador2.controladoPorIA);
+    ASSERT_FALSE(juego->jugador1.controladoPorIA);
+    const auto tocar = [&juego](int tecla) {
+        entrada::pulsar(tecla);
+        juego->paso();
+        entrada::soltar(tecla);
+        juego->paso();
+    };
+    tocar(juego->creditos.teclaMoneda);
+    tocar(juego->creditos.teclaMoneda);
+    tocar(juego->teclaJugar2);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
+    ASSERT_TRUE(juego->contadorVida.dosJugadores);
+
+    const unsigned int pompaJ2 = juego->jugador2.texturaPompaJ2.id;
+    bool atrapado = false;
+    int fotograma = 0;
+    // 180 frames of entry flight, then about 20 seconds of play.
+    for (; fotograma < 1500 && !atrapado && juego->estadoJuego == ESTADO_NIVEL_1; ++fotograma) {
+        juego->paso();
+        for (const auto& p : juego->mundo->pompas) {
+            if (!p->enemigo) continue;
+            EXPECT_EQ(p->textura.id, pompaJ2) << "only player 2 blows";
+            atrapado = true;
+        }
+    }
+    EXPECT_TRUE(atrapado) << "no enemy trapped in " << fotograma << " frames";
+    EXPECT_EQ(juego->mundo->marcador.puntosJ1, 0u);
+    entrada::soltarTodo();
 }
 
 }  // namespace
