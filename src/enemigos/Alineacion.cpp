@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "enemigos/Boss.h"
 #include "enemigos/Fantasma.h"
 #include "enemigos/Morado.h"
 #include "enemigos/Robot.h"
@@ -27,6 +28,8 @@ std::shared_ptr<Enemigo> crearEnemigo(const EnemigoDeRoster& e, GestorPompas& mu
         case TIPO_MORADO: return crearComo<Morado>(e, mundo, modoIA);
         case TIPO_ROSA: return crearComo<Rosa>(e, mundo, modoIA);
         case TIPO_FANTASMA: return crearComo<Fantasma>(e, mundo, modoIA);
+        // The boss takes neither name nor mode; it comes ready to size itself.
+        case TIPO_JEFE: return crearJefe(mundo);
         default: return nullptr;
     }
 }

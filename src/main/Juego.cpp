@@ -8,6 +8,7 @@
 
 #include "enemigos/Alineacion.h"
 #include "main/Recursos.h"
+#include "main/TablaNiveles.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -153,6 +154,21 @@ void Juego::actualizarTitulo() {
 }
 
 void Juego::actualizarJuego() {
+    if (mundo->nivelTerminado) {
+        if (estadoJuego == ESTADO_JEFE)
+            ganarPartida();
+        else
+            cambiarNivel(estadoJuego);
+        return;
+    }
+    if (!rondaActiva) {
+        prepararNivel(estadoJuego + 1);
+        return;
+    }
+    jugarNivel();
+}
+
+void Juego::jugarNivel() {
     puntosInicioJ1 = mundo->marcador.puntosJ1;
     puntosInicioJ2 = mundo->marcador.puntosJ2;
     marco.calcularMarco();
@@ -170,6 +186,7 @@ void Juego::actualizarJuego() {
     contadorVida.vidasJ1 = jugador1.vidas;
     contadorVida.vidasJ2 = jugador2.vidas;
     actualizarAvisoUnion();
+    avisarPrisa();
     if (partidaPerdida()) {
         pantallaFinal.nivelAlcanzado = estadoJuego;
         siguienteEstado = ESTADO_FINAL;
@@ -177,6 +194,49 @@ void Juego::actualizarJuego() {
     comprobarUnion();
     if (mundo->marcador.ganaVidaExtra(puntosInicioJ1, mundo->marcador.puntosJ1)) ++jugador1.vidas;
     if (mundo->marcador.ganaVidaExtra(puntosInicioJ2, mundo->marcador.puntosJ2)) ++jugador2.vidas;
+}
+
+// The hurry-up the world raised this frame: the ghost sound, the blinking
+// warning and the hurry track, once per hurry-up.
+void Juego::avisarPrisa() {
+    if (!mundo->prisaActivada) return;
+    mapa.musica.iniciarAviso();
+    mundo->prisaActivada = false;
+}
+
+// The frame the world reports level n cleared: level n + 1 is loaded and the
+// old one starts scrolling away; nothing else moves this frame.
+void Juego::cambiarNivel(int n) {
+    const DatosNivel& siguiente = datosNivel(n + 1);
+    mundo->prepararNivel(siguiente.enemigosADerrotar, siguiente.limitePrisa);
+    if (n + 1 == NIVEL_JEFE) mapa.musica.musicaJefe = true;
+    mundo->generador.establecerNivel(n);
+    marco.cambiarNivel(siguiente.ruta("bloque_grande.png"), n + 1);
+    mapa.cambiarNivel(siguiente.ruta("bloque_pequeno.png"), siguiente.ruta("mapa.txt"));
+    jugador1.nivel = jugador2.nivel = n;
+    contadorVida.esconderAviso();
+    jugador1.entrada = jugador2.entrada = 2;
+    rondaActiva = false;
+    // The stream keeps running into the next level and meets its blocks.
+    mundo->agua.fijarCantidadBloques(static_cast<int>(mapa.bloquesSiguientes.size()));
+}
+
+// The frame after a level change: level m's enemies start gliding in.
+void Juego::prepararNivel(int m) {
+    siguienteEstado = m;
+    if (m == NIVEL_JEFE) jugador1.rondaJefe = jugador2.rondaJefe = true;
+    crearEnemigosNivel(m);
+    mundo->frutas.clear();
+    rondaActiva = true;
+    mapa.mostrarRonda(m);
+}
+
+// The boss is defeated: the results show every level cleared.
+void Juego::ganarPartida() {
+    pantallaFinal.nivelAlcanzado = ESTADO_JEFE;
+    pantallaFinal.juegoCompletado = true;
+    mundo->frutas.clear();
+    siguienteEstado = ESTADO_FINAL;
 }
 
 // ENTER saves (the options screen may already have saved this frame: the

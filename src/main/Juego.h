@@ -86,6 +86,13 @@ private:
     // End of a game: everything back to level 1, high score stored.
     void prepararNuevaPartida();
 
+    // Level sequence.
+    void jugarNivel();
+    void cambiarNivel(int n);
+    void prepararNivel(int m);
+    void ganarPartida();
+    void avisarPrisa();
+
     void actualizarJugador(Jugador& jugador);
     bool partidaPerdida() const;
     void llevarEnemigosEnAgua();

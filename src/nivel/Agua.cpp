@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "enemigos/Enemigo.h"
+#include "main/Reescalado.h"
 #include "nivel/Mapa.h"
 
 namespace {
@@ -67,23 +68,27 @@ void Agua::fijarCantidadBloques(int cantidad) {
 }
 
 // A stream left flowing by the previous game can meet a new window size: every
-// segment keeps its place relative to the window and takes the new size.
-void Agua::reescalar() {
-    const int W = GetScreenWidth(), H = GetScreenHeight();
-    if (W == anchoRecordado && H == altoRecordado) return;
+// segment keeps its place relative to the window and takes the new size. A
+// minimised window (size 0) changes nothing.
+void Agua::reescalar(int W, int H) {
+    const Reescalado r = reescaladoVentana(anchoRecordado, altoRecordado, W, H);
     for (TramoAgua& t : tramos) {
-        if (anchoRecordado > 0) t.rect.x = t.rect.x * W / anchoRecordado;
-        if (altoRecordado > 0) t.rect.y = t.rect.y * H / altoRecordado;
-        t.rect.width = anchoTramo();
-        t.rect.height = altoTramo();
+        if (r.ancho) {
+            t.rect.x *= r.razonAncho;
+            t.rect.width = W / 61.5f;
+        }
+        if (r.alto) {
+            t.rect.y *= r.razonAlto;
+            t.rect.height = H / 34.6f;
+        }
     }
-    anchoRecordado = W;
-    altoRecordado = H;
+    if (r.ancho) anchoRecordado = W;
+    if (r.alto) altoRecordado = H;
 }
 
 void Agua::actualizar(const Mapa& mapa, float paredIzquierda, float paredDerecha) {
     if (!activa) return;
-    reescalar();
+    reescalar(GetScreenWidth(), GetScreenHeight());
 
     const TramoAgua cabezaPrevia = tramos[0];
     moverCabeza(mapa);

@@ -35,6 +35,8 @@ public:
     bool atraparJugador(const Rectangle& jugador, int inmunidad);
     void atraparEnemigo(Enemigo& enemigo) const;
     void fijarCantidadBloques(int cantidad);
+    // Follows a new window size of W × H.
+    void reescalar(int W, int H);
 
     TramoAgua tramos[TRAMOS]{};
     bool activa = false;
@@ -43,6 +45,5 @@ public:
     int altoRecordado = 450;
 
 private:
-    void reescalar();
     void moverCabeza(const Mapa& mapa);
 };

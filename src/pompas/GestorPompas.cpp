@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "enemigos/Blanco.h"
 #include "main/Recursos.h"
 #include "nivel/Mapa.h"
 
@@ -382,14 +383,19 @@ void GestorPompas::limpiarPrisaMapa() {
     if (mapa) mapa->musica.musicaPrisa = false;
 }
 
-// The invincible chaser of the hurry-up joins the enemy list here; there is no
-// chaser kind yet, so the hurry-up only warns and angers.
-void GestorPompas::soltarPerseguidor() {}
+// The invincible chaser of the hurry-up joins the enemy list.
+void GestorPompas::soltarPerseguidor() { enemigos.push_back(crearBlanco(*this)); }
 
-// A finished lightning bubble leaves a bolt. Bolts do not fly yet, and one that
-// nothing moves or removes would only pile up in rayos, so none is made.
-void GestorPompas::crearRayo(const Pompa&) {}
+// A finished lightning bubble leaves a bolt at its place, flying away from
+// the way its popper faced.
+void GestorPompas::crearRayo(const Pompa& b) {
+    Rayo r(texturaRayo, b.destino, sonidoRayo);
+    r.haciaIzquierda = b.orientacionReventador == 3;
+    r.deJugador1 = b.deJugador1;
+    rayos.push_back(r);
+}
 
 // A popped water bubble starts the stream at its place, unless it runs already.
-// The stream cannot flow yet, so the pop releases nothing.
-void GestorPompas::soltarAgua(const Pompa&, bool) {}
+void GestorPompas::soltarAgua(const Pompa& b, bool haciaDerecha) {
+    agua.iniciar(b.destino.x, b.destino.y, haciaDerecha);
+}

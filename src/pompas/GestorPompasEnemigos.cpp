@@ -14,7 +14,9 @@ void GestorPompas::actualizarEnemigos(Mapa& mapa, MarcoNivel& marco) {
         const std::shared_ptr<Enemigo> enemigo = enemigos[i];
         if (enemigo->quitar) {
             // Water kills are counted when the enemy leaves; the boss likewise.
-            if (enemigo->atrapadoPorAgua) {
+            // Balls, bottles and the chaser are hazards, not the level's
+            // enemies: washing one away must not bring the level's end nearer.
+            if (enemigo->atrapadoPorAgua && enemigo->tipo >= 0) {
                 --enemigosRestantes;
                 std::printf("Quedan %d enemigos por matar.\n", static_cast<int>(enemigosRestantes));
             } else if (enemigo->tipo == TIPO_JEFE) {

@@ -47,8 +47,15 @@ TEST_F(Rosters, CadaNivelCreaSuRosterParaEntrarPlaneando) {
             Alineacion::crear(n, *mundo, modo);
             const auto& roster = datosNivel(n).roster;
             if (n == NIVEL_JEFE) {
-                // The boss is not one of the roster kinds built here.
-                EXPECT_TRUE(mundo->enemigos.empty());
+                // The boss alone, set to size itself to the window on its first update.
+                ASSERT_EQ(mundo->enemigos.size(), 1u);
+                const Enemigo& jefe = *mundo->enemigos[0];
+                EXPECT_EQ(jefe.tipo, TIPO_JEFE);
+                EXPECT_EQ(jefe.vida, 100);
+                EXPECT_EQ(jefe.ultimoAncho, 799);
+                EXPECT_EQ(jefe.ultimoAlto, 449);
+                EXPECT_EQ(jefe.destino.x, 400);
+                EXPECT_EQ(jefe.destino.y, 100);
                 continue;
             }
             ASSERT_EQ(mundo->enemigos.size(), roster.size());

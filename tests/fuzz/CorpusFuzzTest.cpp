@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fuzz/CuerposFuzz.h"
+#include "harness/Carpeta.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::vector<std::uint8_t> leerBytes(const fs::path& ruta) {
 
 template <typename Cuerpo>
 void reproducir(const char* corpus, Cuerpo cuerpo) {
-    const fs::path carpeta = fs::temp_directory_path() / "spumora_corpus_test";
+    const fs::path carpeta = carpeta::unica("corpus_test");
     fs::create_directories(carpeta);
     int entradas = 0;
     for (const auto& e : fs::directory_iterator(fs::path("tests/fuzz") / corpus)) {

@@ -7,6 +7,7 @@
 
 #include "enemigos/Enemigo.h"
 #include "nivel/Mapa.h"
+#include "harness/Carpeta.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr float PARED_IZQ = 50, PARED_DER = 750;
 
 class AguaTest : public testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "spumora_agua_test";
+    std::filesystem::path dir = carpeta::unica("agua_test");
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
@@ -160,4 +161,22 @@ TEST_F(AguaTest, LaCabezaNoPruebaMasBloquesQueSuCuentaNiMasAllaDeLaLista) {
     b.iniciar(300, 100, true);
     for (int i = 0; i < 60 && b.activa; ++i) b.actualizar(m, PARED_IZQ, PARED_DER);
     EXPECT_FALSE(b.activa);
+}
+
+TEST_F(AguaTest, UnCambioDeVentanaLlevaLosTramosConElYUnaVentanaMinimizadaNoLosToca) {
+    Agua a({-100, -100, 450 / 34.6f, 61.5f}, true, Texture2D{}, 0);
+    for (int i = 0; i < Agua::TRAMOS; ++i) a.tramos[i].rect = {100.0f + 13 * i, 200, 13, 13};
+    // Minimised: a size of 0 moves nothing and is not remembered.
+    a.reescalar(0, 0);
+    EXPECT_EQ(a.tramos[3].rect.x, 139);
+    EXPECT_EQ(a.tramos[3].rect.y, 200);
+    EXPECT_EQ(a.anchoRecordado, 800);
+    // Restored at twice the size: each segment keeps its place in the window.
+    a.reescalar(1600, 900);
+    EXPECT_FLOAT_EQ(a.tramos[3].rect.x, 278);
+    EXPECT_FLOAT_EQ(a.tramos[3].rect.y, 400);
+    EXPECT_FLOAT_EQ(a.tramos[3].rect.width, 1600 / 61.5f);
+    EXPECT_FLOAT_EQ(a.tramos[3].rect.height, 900 / 34.6f);
+    EXPECT_EQ(a.anchoRecordado, 1600);
+    EXPECT_EQ(a.altoRecordado, 900);
 }

@@ -6,15 +6,14 @@
 #include <unistd.h>
 
 #include "raylib.h"
+#include "harness/Carpeta.h"
 
 class CarpetaFixtura {
 public:
     // Every folder gets a new name: the resource cache keeps a texture by its
     // path for the whole run, so a path is never reused with other pixels.
     explicit CarpetaFixtura(const std::string& nombre) {
-        static int contador = 0;
-        dir = std::filesystem::temp_directory_path() /
-              ("spumora_" + nombre + "_" + std::to_string(getpid()) + "_" + std::to_string(++contador));
+        dir = carpeta::unica(nombre);
         std::filesystem::create_directories(dir);
     }
     ~CarpetaFixtura() { std::filesystem::remove_all(dir); }

@@ -6,13 +6,14 @@
 #include <fstream>
 
 #include "harness/Ventana.h"
+#include "harness/Carpeta.h"
 
 namespace {
 
 // A scratch folder of map files, removed after each test.
 class MapaTest : public testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "spumora_mapa_test";
+    std::filesystem::path dir = carpeta::unica("mapa_test");
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override {
         std::filesystem::remove_all(dir);

@@ -475,3 +475,80 @@ TEST_F(GestorPompasTest, CapturaDePompasConEnemigosFrutaYPuntos) {
     EXPECT_EQ(m.pompas.size(), 5u);
     EXPECT_EQ(m.tiempoPuntosJ1, 300 - 12);
 }
+
+TEST_F(GestorPompasTest, ReventarUnaPompaDeAguaSueltaLaCorrienteHaciaDondeMiraElJugador) {
+    for (const int orientacion : {3, 2}) {
+        SCOPED_TRACE(orientacion);
+        mundo->agua.activa = false;
+        auto p = flotante({300, 200, 32, 32});
+        p->hacerAgua();
+        caerSobre(mundo->estadoJ1, p->destino);
+        mundo->estadoJ1.orientacion = orientacion;
+        pasos(1);
+        ASSERT_TRUE(mundo->agua.activa);
+        EXPECT_EQ(mundo->agua.tramos[0].rect.x, 300);
+        EXPECT_EQ(mundo->agua.tramos[0].rect.y, 200);
+        EXPECT_EQ(mundo->agua.tramos[0].haciaDerecha, orientacion == 3);
+
+        // While it runs, another water bubble only bursts.
+        auto otra = flotante({500, 100, 32, 32});
+        otra->hacerAgua();
+        caerSobre(mundo->estadoJ1, otra->destino);
+        pasos(1);
+        EXPECT_TRUE(otra->explotando());
+        EXPECT_EQ(mundo->agua.tramos[0].rect.x, 300);
+        mundo->estadoJ1 = EstadoJugador{};
+        mundo->pompas.clear();
+    }
+}
+
+TEST_F(GestorPompasTest, UnaPompaDeRayoAlTerminarDejaUnRayoQueHuyeDeQuienLaReviento) {
+    struct Caso {
+        int jugador;
+        int orientacion;
+        bool haciaIzquierda;
+    };
+    for (const Caso c : {Caso{1, 3, true}, Caso{2, 2, false}}) {
+        SCOPED_TRACE(c.jugador);
+        mundo->rayos.clear();
+        auto p = flotante({300, 200, 32, 32});
+        p->hacerRayo();
+        EstadoJugador& j = c.jugador == 1 ? mundo->estadoJ1 : mundo->estadoJ2;
+        caerSobre(j, p->destino);
+        j.orientacion = c.orientacion;
+        pasos(1);
+        j = EstadoJugador{};
+        // Nothing flies until the burst has played out and the bubble goes.
+        EXPECT_TRUE(mundo->rayos.empty());
+        for (int i = 0; i < 200 && mundo->rayos.empty(); ++i) pasos(1);
+        ASSERT_EQ(mundo->rayos.size(), 1u);
+        const Rayo& r = mundo->rayos[0];
+        EXPECT_EQ(r.haciaIzquierda, c.haciaIzquierda);
+        EXPECT_EQ(r.deJugador1, c.jugador == 1);
+        EXPECT_EQ(r.destino.x, p->destino.x);
+        EXPECT_TRUE(mundo->pompas.empty());
+    }
+}
+
+TEST_F(GestorPompasTest, SoloLosEnemigosDelNivelArrastradosPorElAguaCuentanComoDerrotados) {
+    Mapa& m = usarMapa("3 20 6 1\n");
+    MarcoNivel marco("resources/mapa_nivel_1/bloque_grande.png", 40.0f, 0.0f, 1);
+    struct Caso {
+        int tipo;
+        int restantes;
+    };
+    // Balls, bottles and the chaser are hazards: washing one away must not
+    // bring the level's end nearer.
+    for (const Caso c : {Caso{TIPO_ROBOT, 3}, Caso{TIPO_INVENCIBLE, 4}, Caso{TIPO_BOTELLA, 4}}) {
+        SCOPED_TRACE(c.tipo);
+        mundo->prepararNivel(4, 1000000);
+        auto e = ponerEnemigo(c.tipo, {400, 500, 32, 32});
+        e->atrapadoPorAgua = true;
+        e->quitar = true;
+        testing::internal::CaptureStdout();
+        mundo->actualizarEnemigos(m, marco);
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(mundo->enemigos.empty());
+        EXPECT_EQ(mundo->enemigosRestantes, c.restantes);
+    }
+}

@@ -5,13 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "harness/Carpeta.h"
 
 namespace {
 
 // A scratch settings file, removed after each test.
 class MarcadorTest : public testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "spumora_marcador_test";
+    std::filesystem::path dir = carpeta::unica("marcador_test");
     std::string ruta = (dir / "config.ini").string();
     void SetUp() override {
         std::filesystem::remove_all(dir);

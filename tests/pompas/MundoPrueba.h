@@ -16,6 +16,7 @@
 #include "nivel/Mapa.h"
 #include "pompas/EnemigoPrueba.h"
 #include "pompas/GestorPompas.h"
+#include "harness/Carpeta.h"
 
 class MundoPrueba : public testing::Test {
 protected:
@@ -38,7 +39,7 @@ protected:
 
     // Gives the world a map of the given records (column, row, width, height).
     Mapa& usarMapa(const std::string& registros) {
-        const auto ruta = std::filesystem::temp_directory_path() / "spumora_mundo_mapa.txt";
+        const auto ruta = carpeta::unica("mundo_mapa.txt");
         std::ofstream(ruta) << registros;
         mapa = std::make_unique<Mapa>("resources/mapa_nivel_1/bloque_pequeno.png", ruta.string(), 40.0f, 0.0f, 1);
         std::filesystem::remove(ruta);
