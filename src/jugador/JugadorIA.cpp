@@ -2,6 +2,7 @@
 // after and sets its four virtual keys. It sees the level only through the
 // three probes the block collision leaves behind, and the enemies' positions.
 #include <cmath>
+#include <cstddef>
 #include <memory>
 
 #include "enemigos/Enemigo.h"
