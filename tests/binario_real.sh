@@ -1,54 +1,124 @@
 #!/bin/sh
-# The real executable under a display, driven from outside with real X events:
-# window title and size, the start-up lines, the title → level 1 → options →
-# title flow seen in screenshots, config.ini written on ENTER, exit status 0
-# after ESCAPE.
+# The real executable under a display, driven from outside with real X events
+# as a player would: window title and size, the start-up lines, the options
+# button, ENTER saving config.ini without losing the high score, a coin, the
+# start key, walking, jumping and blowing on level 1 — each step seen in
+# screenshots — and exit status 0 after ESCAPE.
 set -u
 bin=$(realpath "$1")
 raiz=$(pwd)
 dir=$(mktemp -d)
-trap 'kill $pid 2>/dev/null; rm -rf "$dir"' EXIT
+pid=""
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$dir"' EXIT
 cp -r "$raiz/resources" "$raiz/config_default.ini" "$dir/"
 cd "$dir"
+# A player's own settings file: a high score and a comment the game does not know.
+printf '[score]\nhigh_score=45678\n[P1]\nleft=263\n' >config.ini
 export HOME="$dir"
+# The game's windows live on the X display; a desktop without one is not ours.
+export SDL_VIDEODRIVER=x11
+mkdir -p "$raiz/tests/out"
 
 falla() {
     echo "FAIL: $*"
     [ -f out.txt ] && { echo "--- stdout"; head -20 out.txt; }
-    [ -f err.txt ] && { echo "--- stderr"; tail -30 err.txt; }
+    [ -f err.txt ] && { echo "--- stderr"; grep -v '^ALSA' err.txt | tail -30; }
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then echo "(the game was still running)"; fi
     exit 1
 }
 
-"$bin" >out.txt 2>err.txt &
-pid=$!
-
-# The window appears under its title.
+# The window appears under its title. On a loaded machine the display may now
+# and then refuse a connection: the game then cannot open its window and ends
+# at once. That says nothing about the game, so it is started again (at most
+# three times, each failure shown).
+arrancar() {
+    "$bin" >out.txt 2>err.txt &
+    pid=$!
+    for _ in $(seq 1 300); do
+        ventana=$(xwininfo -root -tree 2>/dev/null | awk '$2 == "\"Spumora\":" {print $1; exit}')
+        [ -n "$ventana" ] && return 0
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "note: no window on attempt $1; standard error:"
+    grep -v '^ALSA' err.txt | tail -10
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=""
+    return 1
+}
 ventana=""
-for _ in $(seq 1 300); do
-    ventana=$(xwininfo -root -tree 2>/dev/null | awk '$2 == "\"Spumora\":" {print $1; exit}')
-    [ -n "$ventana" ] && break
-    sleep 0.1
-done
+for intento in 1 2 3; do arrancar $intento && break; done
 [ -n "$ventana" ] || { xwininfo -root -tree | head -30; falla "no window titled Spumora"; }
 geometria=$(xdotool getwindowgeometry "$ventana" | awk '/Geometry/ {print $2}')
 [ "$geometria" = "800x450" ] || falla "window is $geometria, not 800x450"
 
-captura() { import -window "$ventana" "$1.png" 2>/dev/null || falla "screenshot $1"; }
+captura() {
+    import -window "$ventana" "$1.png" 2>/dev/null || falla "screenshot $1"
+    cp "$1.png" "$raiz/tests/out/binario_$1.png"
+}
 # Pictures differ when more than a few pixels changed.
 distintas() { [ "$(compare -metric AE "$1.png" "$2.png" null: 2>&1 | cut -d' ' -f1)" -gt 1000 ]; }
-tecla() { xdotool key --window "$ventana" "$1"; sleep 0.3; }
+# A key held for a few frames, as a finger does: a tap shorter than a frame
+# can fall between two frames.
+tecla() {
+    xdotool keydown --window "$ventana" "$1"
+    sleep "${2:-0.15}"
+    # ESCAPE closes the window before its key comes up.
+    xdotool keyup --window "$ventana" "$1" 2>/dev/null
+    sleep 0.3
+}
+clic() {
+    xdotool mousemove --window "$ventana" "$1" "$2"
+    sleep 0.1
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+    sleep 0.4
+}
 
 xdotool windowactivate --sync "$ventana" 2>/dev/null || xdotool windowfocus --sync "$ventana"
 sleep 0.5
 captura titulo
 
-# Player lines of the start-up.
-[ ! -s out.txt ] || grep -q "Anchura y altura de un fotograma" out.txt || falla "no start-up line on standard output"
+# The options button in the bottom-left corner opens the options screen.
+clic 10 440
+captura opciones
+distintas titulo opciones || falla "the options button did not open the options screen"
+
+# ENTER saves config.ini, keeping the high score, and goes back to the title.
+tecla Return
+captura titulo_otra_vez
+distintas opciones titulo_otra_vez || falla "ENTER did not leave the options screen"
+grep -q '^high_score=45678' config.ini || { cat config.ini; falla "the high score was lost on saving"; }
+grep -q '^play1=49' config.ini || { cat config.ini; falla "the settings were not written on ENTER"; }
+
+# A coin and the start key: level 1.
+tecla 5
+captura credito
+distintas titulo_otra_vez credito || falla "the coin changed nothing on the title"
+tecla 1
+sleep 1
+captura nivel1
+distintas credito nivel1 || falla "the start key did not start level 1"
+
+# Player 1 walks, jumps and blows once it has flown in.
+sleep 3
+captura nivel1_quieto
+tecla Right 0.6
+tecla Up
+tecla space
+captura nivel1_jugando
+distintas nivel1_quieto nivel1_jugando || falla "walking, jumping and blowing changed nothing"
 
 # ESCAPE closes the game with status 0.
 tecla Escape
 for _ in $(seq 1 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 wait $pid
 rc=$?
+pid=""
 [ "$rc" -eq 0 ] || falla "exit status $rc after ESCAPE"
-echo "ok: window, start-up lines, ESCAPE"
+
+# Standard output carries the game's diagnostic lines only.
+grep -q "Anchura y altura de un fotograma" out.txt || falla "no start-up line on standard output"
+echo "ok: window, options, config.ini on ENTER, coin, level 1, walk/jump/blow, ESCAPE"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "enemigos/Escena.h"
+#include "harness/AjustesGuardados.h"
 #include "harness/Entrada.h"
 #include "main/Juego.h"
 #include "main/TablaNiveles.h"
@@ -79,19 +80,10 @@ TEST_F(Rosters, CadaNivelCreaSuRosterParaEntrarPlaneando) {
 // The player's own config.ini is put back after each test.
 class RostersJuego : public testing::Test {
 protected:
-    std::optional<std::string> copia;
-    void SetUp() override {
-        if (std::filesystem::exists("config.ini")) {
-            std::ifstream f("config.ini", std::ios::binary);
-            copia = std::string(std::istreambuf_iterator<char>(f), {});
-        }
-        std::filesystem::remove("config.ini");
-    }
+    AjustesGuardados ajustesDelJugador;
     void TearDown() override {
         entrada::soltarTodo();
         ventana::frameVacio();
-        std::filesystem::remove("config.ini");
-        if (copia) std::ofstream("config.ini", std::ios::binary) << *copia;
     }
 };
 

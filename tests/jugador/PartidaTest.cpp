@@ -139,3 +139,111 @@ TEST(Partida, EmpezarPerderYVolverAEmpezar) {
     EXPECT_EQ(j1.destino.x, 750);
     EXPECT_EQ(juego->marco.textoNivel, "1");
 }
+
+namespace {
+
+// The first level played to its end with player 1's own keys: it faces an
+// enemy and blows, touches the bubble that holds it to pop it, and walks into
+// the fruit it leaves. Where it stands is set by the test (a player would walk
+// there); every action is the game's own.
+class NivelUnoJugado {
+public:
+    explicit NivelUnoJugado(Juego& j) : juego(j), mundo(*j.mundo), yo(j.jugador1) {}
+
+    bool jugarHastaElFin(int maxFrames) {
+        for (int f = 0; f < maxFrames && !mundo.nivelTerminado; ++f) {
+            yo.vidas = 9;  // the test is about the level, not about surviving it
+            if (yo.entrada == 0 && !yo.muerto && f % 20 == 0) actuar();
+            juego.paso();
+        }
+        return mundo.nivelTerminado;
+    }
+
+    int atrapados = 0;
+    int reventadas = 0;
+    int frutasCogidas = 0;
+
+private:
+    Juego& juego;
+    GestorPompas& mundo;
+    Jugador& yo;
+
+    void colocar(float x, float y) {
+        yo.destino.x = x;
+        yo.destino.y = y;
+    }
+    void tocar(int tecla) {
+        entrada::pulsar(tecla);
+        juego.paso();
+        entrada::soltar(tecla);
+    }
+
+    void actuar() {
+        if (cogerFruta() || reventarPompa()) return;
+        soplarAUnEnemigo();
+    }
+    bool cogerFruta() {
+        for (const auto& f : mundo.frutas) {
+            if (f->cogidaJ1 || f->terminada) continue;
+            // Walking in from the side: the edges must cross.
+            colocar(f->destino.x + 8, f->destino.y);
+            juego.paso();
+            if (f->cogidaJ1) ++frutasCogidas;
+            return true;
+        }
+        return false;
+    }
+    bool reventarPompa() {
+        for (const auto& p : mundo.pompas) {
+            if (!p->enemigo || p->explotando() || p->movimiento != POMPA_FLOTANDO) continue;
+            colocar(p->destino.x, p->destino.y);
+            juego.paso();
+            if (p->explotando()) ++reventadas;
+            return true;
+        }
+        return false;
+    }
+    void soplarAUnEnemigo() {
+        for (const auto& e : mundo.enemigos) {
+            if (e->entrada != 0 || e->muriendo || e->quitar || !e->atrapable()) continue;
+            const bool aLaDerecha = e->destino.x > 400;
+            colocar(e->destino.x + (aLaDerecha ? -60.0f : 60.0f), e->destino.y);
+            tocar(aLaDerecha ? KEY_RIGHT : KEY_LEFT);
+            const std::size_t antes = mundo.enemigos.size();
+            tocar(KEY_SPACE);
+            ventana::correrFrames(juego, 15);
+            if (mundo.enemigos.size() < antes) ++atrapados;
+            return;
+        }
+    }
+};
+
+}  // namespace
+
+TEST(Partida, ElPrimerNivelSeJuegaHastaSuFinSoplandoReventandoYComiendo) {
+    auto juego = std::make_unique<Juego>();
+    SetTargetFPS(0);
+    entrada::pulsar(juego->creditos.teclaMoneda);
+    juego->paso();
+    entrada::soltar(juego->creditos.teclaMoneda);
+    juego->paso();
+    entrada::pulsar(juego->teclaJugar1);
+    juego->paso();
+    entrada::soltar(juego->teclaJugar1);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
+
+    NivelUnoJugado partida(*juego);
+    const unsigned int puntosAntes = juego->mundo->marcador.puntosJ1;
+    EXPECT_TRUE(partida.jugarHastaElFin(20000));
+    EXPECT_EQ(juego->mundo->enemigosRestantes, 0);
+    EXPECT_GE(partida.atrapados, 4);
+    EXPECT_GE(partida.reventadas, 1);
+    EXPECT_GE(partida.frutasCogidas, 1);
+    EXPECT_GT(juego->mundo->marcador.puntosJ1, puntosAntes);
+    // The next frame begins the change to level 2.
+    juego->paso();
+    EXPECT_FALSE(juego->rondaActiva);
+    EXPECT_TRUE(juego->mapa.cambiando);
+    entrada::soltarTodo();
+    ventana::frameVacio();
+}

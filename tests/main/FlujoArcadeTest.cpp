@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "harness/AjustesGuardados.h"
 #include "harness/Entrada.h"
 #include "harness/Ventana.h"
 #include "main/Juego.h"
@@ -26,16 +27,10 @@ std::string leerArchivo(const std::string& ruta) {
 // player's own file is put back after each test.
 class FlujoArcade : public testing::Test {
 protected:
-    std::optional<std::string> copia;
-    void SetUp() override {
-        if (std::filesystem::exists("config.ini")) copia = leerArchivo("config.ini");
-        std::filesystem::remove("config.ini");
-    }
+    AjustesGuardados ajustesDelJugador;
     void TearDown() override {
         entrada::soltarTodo();
         ventana::frameVacio();
-        std::filesystem::remove("config.ini");
-        if (copia) std::ofstream("config.ini", std::ios::binary) << *copia;
     }
 
     static std::unique_ptr<Juego> nuevoJuego() {

@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include "harness/AjustesGuardados.h"
 #include "harness/Entrada.h"
 #include "harness/Ventana.h"
 #include "main/Juego.h"
@@ -19,21 +17,12 @@
 
 namespace {
 
-// config.ini of the working folder gets the high score: the player's own file
-// is put back after each test.
 class SecuenciaNiveles : public testing::Test {
 protected:
-    std::optional<std::string> copia;
+    AjustesGuardados ajustesDelJugador;
     std::unique_ptr<Juego> juego;
 
     void SetUp() override {
-        if (std::filesystem::exists("config.ini")) {
-            std::ifstream f("config.ini", std::ios::binary);
-            std::stringstream s;
-            s << f.rdbuf();
-            copia = s.str();
-        }
-        std::filesystem::remove("config.ini");
         juego = std::make_unique<Juego>();
         SetTargetFPS(0);
     }
@@ -41,8 +30,6 @@ protected:
         juego.reset();
         entrada::soltarTodo();
         ventana::frameVacio();
-        std::filesystem::remove("config.ini");
-        if (copia) std::ofstream("config.ini", std::ios::binary) << *copia;
     }
 
     void tocar(int tecla) {
