@@ -13,10 +13,11 @@ void GestorPompas::actualizarEnemigos(Mapa& mapa, MarcoNivel& marco) {
     while (i < enemigos.size()) {
         const std::shared_ptr<Enemigo> enemigo = enemigos[i];
         if (enemigo->quitar) {
-            // Water kills are counted when the enemy leaves; the boss likewise.
-            // Balls, bottles and the chaser are hazards, not the level's
-            // enemies: washing one away must not bring the level's end nearer.
-            if (enemigo->atrapadoPorAgua && enemigo->tipo >= 0) {
+            // Water kills are counted when the enemy leaves (balls and the
+            // chaser too); the boss likewise. A bottle is not: in the boss
+            // level the one kill to make is the boss, and a stream still
+            // running there must not win the game for a washed-away bottle.
+            if (enemigo->atrapadoPorAgua && enemigo->tipo != TIPO_BOTELLA) {
                 --enemigosRestantes;
                 std::printf("Quedan %d enemigos por matar.\n", static_cast<int>(enemigosRestantes));
             } else if (enemigo->tipo == TIPO_JEFE) {

@@ -155,9 +155,9 @@ std::shared_ptr<Enemigo> Pompa::flotar(EstadoJugador& jugador1, EstadoJugador& j
     }
     if (destino.x < 0.07f * W) destino.x = 0.07f * W;
     if (destino.x > 0.93f * W) destino.x = 0.93f * W;
-    // Boss-level bubbles rise for ever: once a whole height above the window
-    // they are gone.
-    if (corrientes == 10 && destino.y < -destino.height) perdida = true;
+    // Boss-level bubbles rise for ever: once entirely more than two heights
+    // above the window nothing can bring them back, and they are gone.
+    if (corrientes == 10 && destino.y + destino.height / 2 < -2 * destino.height) perdida = true;
     return nullptr;
 }
 

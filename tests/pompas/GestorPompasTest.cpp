@@ -530,16 +530,16 @@ TEST_F(GestorPompasTest, UnaPompaDeRayoAlTerminarDejaUnRayoQueHuyeDeQuienLaRevie
     }
 }
 
-TEST_F(GestorPompasTest, SoloLosEnemigosDelNivelArrastradosPorElAguaCuentanComoDerrotados) {
+TEST_F(GestorPompasTest, ArrastradosPorElAguaCuentanComoDerrotadosSalvoLasBotellas) {
     Mapa& m = usarMapa("3 20 6 1\n");
     MarcoNivel marco("resources/mapa_nivel_1/bloque_grande.png", 40.0f, 0.0f, 1);
     struct Caso {
         int tipo;
         int restantes;
     };
-    // Balls, bottles and the chaser are hazards: washing one away must not
-    // bring the level's end nearer.
-    for (const Caso c : {Caso{TIPO_ROBOT, 3}, Caso{TIPO_INVENCIBLE, 4}, Caso{TIPO_BOTELLA, 4}}) {
+    // Balls and the chaser count like any enemy; a bottle must not end the
+    // boss level in place of the boss.
+    for (const Caso c : {Caso{TIPO_ROBOT, 3}, Caso{TIPO_INVENCIBLE, 3}, Caso{TIPO_BOTELLA, 4}}) {
         SCOPED_TRACE(c.tipo);
         mundo->prepararNivel(4, 1000000);
         auto e = ponerEnemigo(c.tipo, {400, 500, 32, 32});

@@ -274,9 +274,17 @@ TEST_F(PompaTest, EnElJefeLaPompaQueSalePorArribaSeVa) {
     mundo->generador.establecerNivel(10);
     auto p = flotante({400, 20, 32, 32});
     p->hacerRayo();
-    pasos(40);
-    EXPECT_EQ(mundo->pompas.size(), 1u);
-    pasos(30);
+    // Gone on the first frame its bottom edge is more than two heights above
+    // the window, never before.
+    float previa = p->destino.y;
+    for (int i = 0; i < 500 && !p->perdida; ++i) {
+        previa = p->destino.y;
+        pasos(1);
+    }
+    ASSERT_TRUE(p->perdida);
+    EXPECT_LT(p->destino.y + 16, -64);
+    EXPECT_GE(previa + 16, -64);
+    pasos(1);
     EXPECT_TRUE(mundo->pompas.empty());
     EXPECT_TRUE(mundo->rayos.empty());
 }
