@@ -136,6 +136,10 @@ void Jugador::actualizar() {
     derivarValores();
     if (graciaAgua > 0) --graciaAgua;
     envolverVertical();
+    if (controladoPorIA && entrada == 0) {
+        const ObjetivoIA objetivo = elegirObjetivoIA();
+        decidirIA(objetivo.rect, objetivo.tipo);
+    }
     if (entrada > 0 && !muerteTerminada) {
         volar();
         return;

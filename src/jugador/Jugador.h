@@ -27,6 +27,13 @@ enum DireccionJugador : int {
     DIR_DERECHA = 3,
 };
 
+// The enemy the computer player goes after: where it was at its last update
+// and its kind. A zero rectangle means there is nothing to go after.
+struct ObjetivoIA {
+    Rectangle rect{};
+    int tipo = 0;
+};
+
 // One of the two player characters. Created once for the whole run; levels,
 // deaths and new games reset its fields. `destino` is centre-based: x and y are
 // the sprite's centre and it is drawn with a pivot of half its size.
@@ -35,8 +42,8 @@ public:
     Jugador(float escala, float impulsoInicial, float pasoInicial, int fotogramasPorSegundo,
             Rectangle rectInicial, GestorPompas* mundo, bool esJugador1);
 
-    // One frame: blink, resize, derived values, wrap, then the entry flight, the
-    // respawn or play, and the animation clock.
+    // One frame: blink, resize, derived values, wrap, the computer player's
+    // decision, then the entry flight, the respawn or play, and the animation clock.
     void actualizar();
     // Resolves the player against one platform and sets the computer player's probes.
     void colisionarPlataforma(Bloque& bloque);
@@ -45,6 +52,14 @@ public:
     void dibujar();
     // Puts the own spawn point back to its place in the 800 × 450 window.
     void reiniciarAparicion();
+
+    // The computer player's two steps at the start of a playing frame: the
+    // enemy to go after, then the virtual keys for this frame.
+    ObjetivoIA elegirObjetivoIA() const;
+    void decidirIA(const Rectangle& objetivo, int tipo);
+
+    // Frames on the ground waiting for a target below before trying a jump.
+    static constexpr int ESPERA_ATASCO_IA = 301;
 
     Texture2D hoja{};
     Rectangle origen{0, 0, 16, 16};  // a negative width mirrors the sprite
@@ -179,6 +194,10 @@ private:
     void publicar();
     void moverX(float paso);
     void sonar(const Sound& s) const;
+
+    void decidirHaciaIA(float tx, float ty, int tipo);
+    void girarIA(bool haciaDerecha);
+    void seguirRumboIA();
 
     float pasoEsteFrame = 0;  // horizontal step taken this frame, for pushing bubbles
 };

@@ -1,6 +1,7 @@
 #include "menus/MenuOpciones.h"
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -64,6 +65,45 @@ constexpr Color ROJO = {230, 41, 55, 255};
 int alternar(int valor) { return valor == 0 ? 1 : 0; }
 
 bool ratonSobre(const Rectangle& zona) { return CheckCollisionPointRec(GetMousePosition(), zona); }
+
+// The background picture is a frame drawn in bands rather than one stretch.
+// Its corner bubbles keep the picture's own pixel size, so they stay clear of
+// the first and last lines of text (at twice the size they would sit under
+// "Izquierda P1" and the footer); its two dotted rules keep their places
+// between the key table and the options and above the footer whatever the
+// window's height (stretched with it, the upper rule would run through the
+// "Musica" row at 1024 x 768). Positions are in pixels of the 400 x 225 picture.
+constexpr float ANCHO_FONDO = 400, ALTO_FONDO = 225;
+constexpr float ESQUINA_FONDO = 20;
+constexpr float REGLA_SUPERIOR = 78, REGLA_INFERIOR = 180;
+// On screen: the upper rule under the key table, the lower one 90 pixels above
+// the bottom, both two pixels thick as in the 800 x 450 window.
+constexpr float Y_REGLA_SUPERIOR = 156;
+constexpr float REGLA_INFERIOR_DESDE_ABAJO = 90;
+constexpr float GROSOR_REGLA = 2;
+
+void dibujarFondo(Texture2D textura, const Rectangle& origen, float W, float H) {
+    const float kx = origen.width / ANCHO_FONDO, ky = origen.height / ALTO_FONDO;
+    const float cortesX[] = {0, ESQUINA_FONDO, ANCHO_FONDO - ESQUINA_FONDO, ANCHO_FONDO};
+    const float pantallaX[] = {0, ESQUINA_FONDO, W - ESQUINA_FONDO, W};
+    const float cortesY[] = {0, ESQUINA_FONDO, REGLA_SUPERIOR, REGLA_SUPERIOR + 1, REGLA_INFERIOR,
+                             REGLA_INFERIOR + 1, ALTO_FONDO - ESQUINA_FONDO, ALTO_FONDO};
+    const float abajo = H - REGLA_INFERIOR_DESDE_ABAJO;
+    float pantallaY[] = {0, ESQUINA_FONDO, Y_REGLA_SUPERIOR, Y_REGLA_SUPERIOR + GROSOR_REGLA,
+                         abajo, abajo + GROSOR_REGLA, H - ESQUINA_FONDO, H};
+    // A window too low for every band squeezes the lower ones to nothing.
+    for (std::size_t i = 1; i < std::size(pantallaY); ++i)
+        if (pantallaY[i] < pantallaY[i - 1]) pantallaY[i] = pantallaY[i - 1];
+    for (std::size_t f = 0; f + 1 < std::size(cortesY); ++f) {
+        for (std::size_t c = 0; c + 1 < std::size(cortesX); ++c) {
+            const Rectangle desde{cortesX[c] * kx, cortesY[f] * ky, (cortesX[c + 1] - cortesX[c]) * kx,
+                                  (cortesY[f + 1] - cortesY[f]) * ky};
+            const Rectangle hasta{pantallaX[c], pantallaY[f], pantallaX[c + 1] - pantallaX[c],
+                                  pantallaY[f + 1] - pantallaY[f]};
+            if (hasta.width > 0 && hasta.height > 0) DrawTexturePro(textura, desde, hasta, {0, 0}, 0, WHITE);
+        }
+    }
+}
 
 }  // namespace
 
@@ -251,7 +291,7 @@ void MenuOpciones::pasoOpcion(int opcion) {
 void MenuOpciones::dibujar() {
     ClearBackground(BLACK);
     destinoFondo = {0, 0, static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
-    DrawTexturePro(fondoControles, origenFondo, destinoFondo, {0, 0}, 0, WHITE);
+    dibujarFondo(fondoControles, origenFondo, destinoFondo.width, destinoFondo.height);
 
     for (int i = 0; i < NUM_TECLAS; ++i) {
         const ElementoMenu e = elementoControl(i);

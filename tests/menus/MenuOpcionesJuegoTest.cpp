@@ -39,13 +39,47 @@ protected:
         restaurarPantalla(volumenPrevio);
     }
 
-    // A new game object, as at a start of the program, shown its options screen.
-    void arrancar() {
+    // A new game object, as at a start of the program, on its title screen.
+    void arrancarEnTitulo() {
         juego.reset();
         juego = std::make_unique<Juego>();
         SetTargetFPS(0);
         menu = &juego->opciones;
+    }
+    // The same, shown its options screen.
+    void arrancar() {
+        arrancarEnTitulo();
         juego->estadoJuego = ESTADO_OPCIONES;
+    }
+
+    // A left click on the title's options button.
+    void clicEnBotonDeOpciones() {
+        apuntar(juego->menuPrincipal.boton(GetScreenHeight()));
+        entrada::pulsarBoton();
+        frame();
+        entrada::soltarBoton();
+        frame();
+    }
+
+    // From the title: a coin and the 1P key, then frames until player 1 has
+    // flown in and stands on the floor.
+    void empezarPartidaDeUnJugador() {
+        tecla(juego->creditos.teclaMoneda);
+        tecla(juego->teclaJugar1);
+        ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
+        const Jugador& j1 = juego->jugador1;
+        for (int i = 0; i < 600 && (j1.entrada != 0 || j1.enAire); ++i) frame();
+        ASSERT_EQ(j1.entrada, 0);
+        ASSERT_FALSE(j1.enAire);
+    }
+    // How far player 1 walks while a key is held for a few frames.
+    float pasosCon(int codigo) {
+        const float x = juego->jugador1.destino.x;
+        entrada::pulsar(codigo);
+        for (int i = 0; i < 5; ++i) frame();
+        entrada::soltar(codigo);
+        frame();
+        return juego->jugador1.destino.x - x;
     }
 
     // Saved under the repository's tests/out, not in the game's folder.
@@ -66,10 +100,13 @@ protected:
 TEST_F(OpcionesEnElJuego, CambiosGuardadosConEnterSiguenEnElSiguienteArranque) {
     const std::string record = "; the player's file\r\n[score]\r\nhigh_score = 4321\r\n";
     carpeta.escribir("config.ini", record);
-    arrancar();
+    arrancarEnTitulo();
     ASSERT_EQ(juego->opciones.ajustes.resolution, 2) << "config.ini has no settings: the factory file's";
     ASSERT_EQ(GetScreenWidth(), 900);
     ASSERT_TRUE(juego->mapa.estiloPlano);
+    esperar();
+    clicEnBotonDeOpciones();
+    ASSERT_EQ(juego->estadoJuego, ESTADO_OPCIONES);
 
     clic(OPCION_RESOLUCION);  // 1024x768
     clic(OPCION_MAPA);        // 2.5D
@@ -85,12 +122,19 @@ TEST_F(OpcionesEnElJuego, CambiosGuardadosConEnterSiguenEnElSiguienteArranque) {
     // The next start, from a window of another size.
     juego.reset();
     ventana::restaurarTamano();
-    arrancar();
+    arrancarEnTitulo();
     EXPECT_EQ(GetScreenWidth(), 1024);
     EXPECT_EQ(GetScreenHeight(), 768);
     EXPECT_FALSE(juego->mapa.estiloPlano);
+    EXPECT_FALSE(juego->marco.estiloPlano);
     EXPECT_EQ(juego->opciones.ajustes.teclas[TECLA_IZQUIERDA_J1], KEY_J);
     EXPECT_EQ(juego->opciones.elementoControl(TECLA_IZQUIERDA_J1).texto, "Izquierda P1: J");
+
+    // In play, player 1 walks left with J and no longer with the old key.
+    esperar();
+    empezarPartidaDeUnJugador();
+    EXPECT_EQ(pasosCon(KEY_Q), 0) << "the factory left key of the tests";
+    EXPECT_LT(pasosCon(KEY_J), -5);
 }
 
 TEST_F(OpcionesEnElJuego, ElArranqueDaALaVentanaSuTamanoYSuModo) {
@@ -132,6 +176,22 @@ TEST_F(OpcionesEnElJuego, EnterEntregaLasTeclasDeSaltoALasPompas) {
     enter();
     EXPECT_EQ(Pompa::teclaSaltarJ1, KEY_RIGHT_SHIFT);
     EXPECT_EQ(Pompa::teclaSaltarJ2, KEY_TAB);
+}
+
+// "IA P2" hands player 2 to the computer when the screen is left, and back.
+TEST_F(OpcionesEnElJuego, EnterEntregaElJugadorDosALaMaquina) {
+    ASSERT_TRUE(guardarAjustes(ajustesDeFabrica(), RUTA_AJUSTES));
+    arrancar();
+    EXPECT_FALSE(juego->jugador2.controladoPorIA);
+    clic(OPCION_IA_J2);
+    EXPECT_FALSE(juego->jugador2.controladoPorIA) << "only after ENTER";
+    enter();
+    EXPECT_TRUE(juego->jugador2.controladoPorIA);
+    EXPECT_FALSE(juego->jugador1.controladoPorIA);
+    juego->estadoJuego = ESTADO_OPCIONES;
+    clic(OPCION_IA_J2);
+    enter();
+    EXPECT_FALSE(juego->jugador2.controladoPorIA);
 }
 
 TEST_F(OpcionesEnElJuego, EnterEntregaElSonidoYLaMusicaAlMapaYAlMundo) {

@@ -382,4 +382,51 @@ TEST_F(MenuOpcionesTest, ElementosEnSuSitio) {
     EXPECT_EQ(m.elementoControl(0).zona.width, MeasureText("Izquierda P1: Cursor left", 20));
 }
 
+// The background's dotted rules fall between the groups of items and its
+// corner bubbles stay in the 20-pixel border, at every window size (a plain
+// stretch ran the upper rule through the "Musica" row at 1024 x 768 and put
+// the bubbles under the first and last lines).
+TEST_F(MenuOpcionesTest, ElFondoNoPasaPorDebajoDelTexto) {
+    constexpr Color REGLA{30, 50, 150, 255};   // the rules' dots (and the frame line)
+    constexpr Color BRILLO{120, 170, 250, 255};  // only the corner bubbles have it
+    const auto igual = [](const unsigned char* p, Color c) { return p[0] == c.r && p[1] == c.g && p[2] == c.b; };
+    for (int i = 0; i < TablaResoluciones::cantidad; ++i) {
+        const int W = GetScreenWidth(), H = GetScreenHeight();
+        SCOPED_TRACE(std::to_string(W) + "x" + std::to_string(H));
+        esperar();
+        Image pantalla = LoadImageFromScreen();
+        ASSERT_EQ(pantalla.width, W);
+        const auto pixel = [&](int x, int y) { return static_cast<const unsigned char*>(pantalla.data) + 4 * (y * W + x); };
+
+        // Rows with a rule dot right of every item, away from the frame.
+        int reglaArriba = -1, reglaAbajo = -1;
+        for (int y = 20; y < H - 20; ++y) {
+            bool punto = false;
+            for (int x = W - 60; x < W - 30 && !punto; ++x) punto = igual(pixel(x, y), REGLA);
+            if (!punto) continue;
+            if (y < H / 2)
+                reglaArriba = y;
+            else
+                reglaAbajo = y;
+        }
+        EXPECT_GT(reglaArriba, 130) << "below the key table";
+        EXPECT_LT(reglaArriba, 170) << "above the coin and start keys";
+        EXPECT_GT(reglaAbajo, 340) << "below the volume row";
+        EXPECT_LT(reglaAbajo, H - 60) << "above the footer";
+
+        int brillos = 0, fueraDelBorde = 0;
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) {
+                if (!igual(pixel(x, y), BRILLO)) continue;
+                ++brillos;
+                if (x >= 20 && x < W - 20 && y >= 20 && y < H - 20) ++fueraDelBorde;
+            }
+        }
+        EXPECT_GT(brillos, 0) << "the corner bubbles are drawn";
+        EXPECT_EQ(fueraDelBorde, 0);
+        UnloadImage(pantalla);
+        clic(OPCION_RESOLUCION);
+    }
+}
+
 }  // namespace
