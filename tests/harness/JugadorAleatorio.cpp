@@ -55,23 +55,24 @@ void JugadorAleatorio::atenderCabina(const Juego& juego) {
     }
 }
 
-// Coins until there is a credit (sometimes two), then a start key.
+// Coins until there is a credit, mostly two, then a start key: most games
+// are for two, with player 2 at the other keys (or the computer's).
 void JugadorAleatorio::atenderTitulo(const Juego& juego) {
     const unsigned int creditos = juego.creditos.creditos;
-    if (creditos == 0 || (creditos == 1 && probabilidad(0.3))) {
+    if (creditos == 0 || (creditos == 1 && probabilidad(0.7))) {
         if (mantener(moneda, juego.creditos.teclaMoneda, entre(2, 10))) ++monedas;
         esperaCabina = entre(20, 90);
         return;
     }
-    const bool dos = creditos >= 2 && probabilidad(0.5);
+    const bool dos = creditos >= 2 && probabilidad(0.8);
     mantener(inicio, dos ? juego.teclaJugar2 : juego.teclaJugar1, entre(2, 10));
     esperaCabina = entre(30, 120);
 }
 
-// About once a game minute a coin goes in; with a credit and player 2 out,
+// About twice a game minute a coin goes in; with a credit and player 2 out,
 // the second start key lets player 2 join.
 void JugadorAleatorio::atenderPartida(const Juego& juego) {
-    if (!probabilidad(1.0 / 3600)) return;
+    if (!probabilidad(1.0 / 1800)) return;
     if (juego.creditos.creditos >= 1 && !juego.contadorVida.dosJugadores) {
         mantener(inicio, juego.teclaJugar2, entre(2, 10));
     } else if (mantener(moneda, juego.creditos.teclaMoneda, entre(2, 10))) {
