@@ -183,7 +183,8 @@ private:
         soplarAUnEnemigo();
     }
     bool cogerFruta() {
-        for (const auto& f : mundo.frutas) {
+        // Copies, not references: the frame played below may erase from the list.
+        for (std::shared_ptr<Frutas> f : mundo.frutas) {
             if (f->cogidaJ1 || f->terminada) continue;
             // Walking in from the side: the edges must cross.
             colocar(f->destino.x + 8, f->destino.y);
@@ -194,7 +195,7 @@ private:
         return false;
     }
     bool reventarPompa() {
-        for (const auto& p : mundo.pompas) {
+        for (std::shared_ptr<Pompa> p : mundo.pompas) {
             if (!p->enemigo || p->explotando() || p->movimiento != POMPA_FLOTANDO) continue;
             colocar(p->destino.x, p->destino.y);
             juego.paso();
