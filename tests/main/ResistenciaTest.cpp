@@ -102,11 +102,13 @@ TEST(Resistencia, PartidaTrasPartidaSinCrecer) {
 
     Lista listas[LISTAS] = {{"pompas", 200}, {"enemigos", 40},        {"frutas", 80},
                             {"puntos de frutas", 80}, {"rayos", 40}, {"recursos", 400}};
-    // Memory is measured against what the process holds after the first ten
-    // minutes (a fifth of a shorter run): by then every picture and sound of
-    // the levels reached is loaded.
+    // Memory is measured from the first ten minutes on (a fifth of a shorter
+    // run), once a minute. A level reached for the first time loads its
+    // pictures, so the minutes in which the resource cache grew are left out:
+    // the growth is what the other minutes add up to.
     const long inicioPlano = std::min(10 * FRAMES_MINUTO, frames / 5);
-    long residenteInicial = 0, residenteMaximo = 0;
+    long residenteInicial = 0, residentePrevio = 0, crecimiento = 0, crecimientoMaximo = 0;
+    int recursosPrevios = 0;
     int partidas = 0, partidasTerminadas = 0, uniones = 0, nivelMaximo = 0;
     JugadorAleatorio jugador(semilla);
     const auto inicio = std::chrono::steady_clock::now();
@@ -121,10 +123,18 @@ TEST(Resistencia, PartidaTrasPartidaSinCrecer) {
         if (jugando(antes) && juego->estadoJuego == ESTADO_FINAL) ++partidasTerminadas;
         if (jugando(juego->estadoJuego)) nivelMaximo = std::max(nivelMaximo, juego->estadoJuego);
         medir(*juego, listas);
-        if (f == inicioPlano) residenteInicial = residenteMaximo = residenteKB();
+        if (f == inicioPlano) {
+            residenteInicial = residentePrevio = residenteKB();
+            recursosPrevios = Recursos::cantidadCargada();
+        }
         if (f % FRAMES_MINUTO == 0) {
             const long residente = residenteKB();
-            if (f > inicioPlano) residenteMaximo = std::max(residenteMaximo, residente);
+            if (f > inicioPlano) {
+                if (Recursos::cantidadCargada() == recursosPrevios) crecimiento += residente - residentePrevio;
+                crecimientoMaximo = std::max(crecimientoMaximo, crecimiento);
+                residentePrevio = residente;
+                recursosPrevios = Recursos::cantidadCargada();
+            }
             const GestorPompas& m = *juego->mundo;
             std::printf("minuto %3ld: estado %2d, pompas %3zu, enemigos %2zu, frutas %2zu, rayos %2zu, %ld kB\n",
                         f / FRAMES_MINUTO, juego->estadoJuego, m.pompas.size(), m.enemigos.size(), m.frutas.size(),
@@ -143,9 +153,10 @@ TEST(Resistencia, PartidaTrasPartidaSinCrecer) {
         std::printf("  maximo de %-17s %4zu (limite %zu)\n", l.nombre, l.maximo, l.limite);
         EXPECT_LE(l.maximo, l.limite) << l.nombre;
     }
-    std::printf("  memoria residente: %ld kB en el frame %ld, %ld kB como maximo despues\n", residenteInicial,
-                inicioPlano, residenteMaximo);
-    EXPECT_LT(residenteMaximo - residenteInicial, 2 * 1024) << "resident memory kept growing";
+    std::printf("  memoria residente: %ld kB en el frame %ld, %ld kB al final; crecimiento sin recursos nuevos: "
+                "%ld kB como maximo\n",
+                residenteInicial, inicioPlano, residentePrevio, crecimientoMaximo);
+    EXPECT_LT(crecimientoMaximo, 2 * 1024) << "resident memory kept growing";
     // Games must really cycle: played to the end and begun again.
     EXPECT_GE(partidasTerminadas, 1);
     EXPECT_GE(partidas, 2);
