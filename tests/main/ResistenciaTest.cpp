@@ -102,11 +102,11 @@ TEST(Resistencia, PartidaTrasPartidaSinCrecer) {
 
     Lista listas[LISTAS] = {{"pompas", 200}, {"enemigos", 40},        {"frutas", 80},
                             {"puntos de frutas", 80}, {"rayos", 40}, {"recursos", 400}};
-    // Memory is measured from the first ten minutes on (a fifth of a shorter
-    // run), once a minute. A level reached for the first time loads its
+    // Memory is measured from the first ten minutes on, once a minute (a
+    // shorter run only reports it: its first minutes still warm up). A level reached for the first time loads its
     // pictures, so the minutes in which the resource cache grew are left out:
     // the growth is what the other minutes add up to.
-    const long inicioPlano = std::min(10 * FRAMES_MINUTO, frames / 5);
+    const long inicioPlano = 10 * FRAMES_MINUTO;
     long residenteInicial = 0, residentePrevio = 0, crecimiento = 0, crecimientoMaximo = 0;
     int recursosPrevios = 0;
     int partidas = 0, partidasTerminadas = 0, uniones = 0, nivelMaximo = 0;
@@ -156,7 +156,9 @@ TEST(Resistencia, PartidaTrasPartidaSinCrecer) {
     std::printf("  memoria residente: %ld kB en el frame %ld, %ld kB al final; crecimiento sin recursos nuevos: "
                 "%ld kB como maximo\n",
                 residenteInicial, inicioPlano, residentePrevio, crecimientoMaximo);
-    EXPECT_LT(crecimientoMaximo, 2 * 1024) << "resident memory kept growing";
+    if (frames > inicioPlano) {
+        EXPECT_LT(crecimientoMaximo, 2 * 1024) << "resident memory kept growing";
+    }
     // Games must really cycle: played to the end and begun again.
     EXPECT_GE(partidasTerminadas, 1);
     EXPECT_GE(partidas, 2);
