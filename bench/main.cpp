@@ -196,8 +196,10 @@ void ajustarVentana(int ancho, int alto) {
     ventana::correrFrames(*juego, 3);
 }
 
-void logicaDeUnFrame(benchmark::State& state) {
-    ajustarVentana(800, 450);
+// Times one step of the busiest scene per iteration; the scene thins out as
+// it plays, so it is built again, outside the timed part, once in a while.
+template <class Paso>
+std::vector<double> medirEnLaEscena(benchmark::State& state, Paso paso) {
     escena::montarCargada(*juego);
     std::vector<double> muestras;
     int edad = 0;
@@ -207,12 +209,20 @@ void logicaDeUnFrame(benchmark::State& state) {
             edad = 0;
         }
         const auto t0 = Reloj::now();
-        juego->actualizar();
-        juego->estadoJuego = juego->siguienteEstado;
+        paso();
         const double s = segundosDesde(t0);
         state.SetIterationTime(s);
         muestras.push_back(s);
     }
+    return muestras;
+}
+
+void logicaDeUnFrame(benchmark::State& state) {
+    ajustarVentana(800, 450);
+    std::vector<double> muestras = medirEnLaEscena(state, [] {
+        juego->actualizar();
+        juego->estadoJuego = juego->siguienteEstado;
+    });
     resultados.logicaMediana = mediana(muestras);
     std::sort(muestras.begin(), muestras.end());
     resultados.logicaP99 = muestras.empty() ? 0 : muestras[muestras.size() * 99 / 100];
@@ -240,20 +250,7 @@ void frameDelJuego(benchmark::State& state) {
     const int ancho = static_cast<int>(state.range(0)), alto = static_cast<int>(state.range(1));
     ajustarVentana(ancho, alto);
     describirEscena(ancho, alto);
-    escena::montarCargada(*juego);
-    std::vector<double> muestras;
-    int edad = 0;
-    for (auto _ : state) {
-        if (++edad == escena::FRAMES_VIGENTE) {
-            escena::montarCargada(*juego);
-            edad = 0;
-        }
-        const auto t0 = Reloj::now();
-        juego->paso();
-        const double s = segundosDesde(t0);
-        state.SetIterationTime(s);
-        muestras.push_back(s);
-    }
+    const std::vector<double> muestras = medirEnLaEscena(state, [] { juego->paso(); });
     (ancho == 800 ? resultados.juego800 : resultados.juego1080) = mediana(muestras);
     state.counters["mediana_ms"] = mediana(muestras) * 1e3;
 }
