@@ -2,12 +2,19 @@
 
 #include <filesystem>
 
+#include "harness/Entrada.h"
 #include "main/Juego.h"
 
 namespace ventana {
 
 void correrFrames(Juego& juego, int n) {
     for (int i = 0; i < n; ++i) juego.paso();
+}
+
+void tocar(Juego& juego, int tecla) {
+    entrada::pulsar(tecla);
+    juego.paso();
+    entrada::soltar(tecla);
 }
 
 void frameVacio() {

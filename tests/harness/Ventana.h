@@ -11,6 +11,9 @@ namespace ventana {
 // Runs n frames of the real game.
 void correrFrames(Juego& juego, int n);
 
+// A key held for one game frame and released after it.
+void tocar(Juego& juego, int tecla);
+
 // An empty frame: lets raylib poll input (moves current keys to previous).
 void frameVacio();
 

@@ -427,9 +427,7 @@ TEST(JugadorIAEnElNivel1, AtrapaUnEnemigoSinAyuda) {
     ASSERT_TRUE(juego->jugador2.controladoPorIA);
     ASSERT_FALSE(juego->jugador1.controladoPorIA);
     const auto tocar = [&juego](int tecla) {
-        entrada::pulsar(tecla);
-        juego->paso();
-        entrada::soltar(tecla);
+        ventana::tocar(*juego, tecla);
         juego->paso();
     };
     tocar(juego->creditos.teclaMoneda);

@@ -172,11 +172,6 @@ private:
         yo.destino.x = x;
         yo.destino.y = y;
     }
-    void tocar(int tecla) {
-        entrada::pulsar(tecla);
-        juego.paso();
-        entrada::soltar(tecla);
-    }
 
     void actuar() {
         if (cogerFruta() || reventarPompa()) return;
@@ -209,9 +204,9 @@ private:
             if (e->entrada != 0 || e->muriendo || e->quitar || !e->atrapable()) continue;
             const bool aLaDerecha = e->destino.x > 400;
             colocar(e->destino.x + (aLaDerecha ? -60.0f : 60.0f), e->destino.y);
-            tocar(aLaDerecha ? KEY_RIGHT : KEY_LEFT);
+            ventana::tocar(juego, aLaDerecha ? KEY_RIGHT : KEY_LEFT);
             const std::size_t antes = mundo.enemigos.size();
-            tocar(KEY_SPACE);
+            ventana::tocar(juego, KEY_SPACE);
             ventana::correrFrames(juego, 15);
             if (mundo.enemigos.size() < antes) ++atrapados;
             return;
@@ -224,13 +219,9 @@ private:
 TEST(Partida, ElPrimerNivelSeJuegaHastaSuFinSoplandoReventandoYComiendo) {
     auto juego = std::make_unique<Juego>();
     SetTargetFPS(0);
-    entrada::pulsar(juego->creditos.teclaMoneda);
+    ventana::tocar(*juego, juego->creditos.teclaMoneda);
     juego->paso();
-    entrada::soltar(juego->creditos.teclaMoneda);
-    juego->paso();
-    entrada::pulsar(juego->teclaJugar1);
-    juego->paso();
-    entrada::soltar(juego->teclaJugar1);
+    ventana::tocar(*juego, juego->teclaJugar1);
     ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
 
     NivelUnoJugado partida(*juego);

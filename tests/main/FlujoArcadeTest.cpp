@@ -40,9 +40,7 @@ protected:
     }
     // A key pressed for one game frame, then released.
     static void tocar(Juego& juego, int tecla) {
-        entrada::pulsar(tecla);
-        juego.paso();
-        entrada::soltar(tecla);
+        ventana::tocar(juego, tecla);
         ventana::frameVacio();
     }
     // The slot sees the key go down and, a frame later, up again.

@@ -33,9 +33,7 @@ protected:
     }
 
     void tocar(int tecla) {
-        entrada::pulsar(tecla);
-        juego->paso();
-        entrada::soltar(tecla);
+        ventana::tocar(*juego, tecla);
         juego->paso();
     }
     // One coin and start-1P: level 1 with player 1 flying in.
