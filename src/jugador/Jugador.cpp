@@ -152,9 +152,14 @@ void Jugador::actualizar() {
     relojAnimacion();
 }
 
-// Out of the game for good when no spare life is left.
+// Out of the game for good when no spare life is left: from then on the world
+// sees no player here, as in a game this player never joined, so enemies and
+// the hurry-up chaser go after whoever still plays and the hurry clock runs.
 void Jugador::reaparecer() {
-    if (vidas <= 0) return;
+    if (vidas <= 0) {
+        if (EstadoJugador* e = estado()) *e = EstadoJugador{};
+        return;
+    }
     --vidas;
     muerto = muerteTerminada = false;
     enAire = cayendo = true;

@@ -391,6 +391,10 @@ void Juego::prepararNuevaPartida() {
     m.puntosJ2 = 0;
     mundo->prepararNivel(4, 1800);
     mundo->generador.establecerNivel(0);
+    // Neither player is in the new game's world until it plays: what the last
+    // game left there (a player's place, its death) must not steer enemies.
+    mundo->estadoJ1 = EstadoJugador{};
+    mundo->estadoJ2 = EstadoJugador{};
     jugador1.nivel = jugador2.nivel = 0;
     marco.reiniciar("resources/mapa_nivel_1/bloque_grande.png", 1);
     mapa.reiniciar("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt");

@@ -3,6 +3,7 @@
 // and the end screen back to a new game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -299,4 +300,53 @@ TEST_F(FlujoArcade, PartidasDeUnoYDosJugadoresHastaVolverAlTitulo) {
     EXPECT_EQ(juego->jugador2.vidas, 2);
     EXPECT_FALSE(marcador.jugador2Activo);
     EXPECT_FALSE(juego->contadorVida.dosJugadores);
+}
+
+// A player out of the game is nobody to the world: enemies go after the one
+// who still plays, the hurry-up still comes, and the next game starts clean.
+TEST_F(FlujoArcade, QuienSaleDeLaPartidaYaNoCuentaEnElMundo) {
+    auto juego = nuevoJuego();
+    GestorPompas& mundo = *juego->mundo;
+    const auto ausente = [](const EstadoJugador& e) { return e.rect.x == -1 && e.rect.y == -1 && !e.fuera; };
+    const auto prisaEmpezada = [&mundo] {
+        return std::any_of(mundo.enemigos.begin(), mundo.enemigos.end(),
+                           [](const auto& e) { return e->tipo == TIPO_INVENCIBLE; });
+    };
+    // Frames until the chaser comes; the player left keeps blinking, so no enemy ends it first.
+    const auto jugarHastaLaPrisa = [&](Jugador& queda) {
+        for (int i = 0; i < 2400 && !prisaEmpezada(); ++i) {
+            queda.parpadeo = 1000;
+            juego->paso();
+        }
+        return prisaEmpezada();
+    };
+    juego->creditos.creditos = 3;
+    tocar(*juego, juego->teclaJugar2);
+    ASSERT_TRUE(esperarAlJugador(*juego, juego->jugador1));
+    ASSERT_TRUE(esperarAlJugador(*juego, juego->jugador2));
+
+    perderUltimaVida(juego->jugador1);
+    ASSERT_TRUE(esperarFinDeMuerte(*juego, juego->jugador1));
+    juego->paso();
+    ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
+    EXPECT_TRUE(ausente(mundo.estadoJ1));
+    ASSERT_FALSE(mundo.enemigos.empty());
+    for (const auto& e : mundo.enemigos) {
+        const Rectangle objetivo = e->elegirObjetivo(mundo.estadoJ1.rect, mundo.estadoJ2.rect);
+        EXPECT_EQ(objetivo.x, mundo.estadoJ2.rect.x);
+        EXPECT_EQ(objetivo.y, mundo.estadoJ2.rect.y);
+    }
+    EXPECT_TRUE(jugarHastaLaPrisa(juego->jugador2)) << "the hurry-up never came for the player left";
+
+    // Player 2 goes too: game over, then a one-player game.
+    juego->jugador2.parpadeo = 0;
+    perderUltimaVida(juego->jugador2);
+    for (int i = 0; i < 600 && juego->estadoJuego != ESTADO_FINAL; ++i) juego->paso();
+    ASSERT_EQ(juego->estadoJuego, ESTADO_FINAL);
+    ventana::correrFrames(*juego, 600);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    tocar(*juego, juego->teclaJugar1);
+    ASSERT_TRUE(esperarAlJugador(*juego, juego->jugador1));
+    EXPECT_TRUE(ausente(mundo.estadoJ2));
+    EXPECT_TRUE(jugarHastaLaPrisa(juego->jugador1)) << "the last game's player 2 still held the hurry-up back";
 }

@@ -25,8 +25,11 @@
 #include "main/Recursos.h"
 
 #ifdef __SANITIZE_ADDRESS__
-// The sanitizer runtime's own call (its header does not come with every compiler).
+// The sanitizer runtime's own calls (its header does not come with every compiler).
 extern "C" void __sanitizer_purge_allocator();
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
 #endif
 
 namespace {
@@ -59,6 +62,17 @@ long residenteKB() {
     long paginas = 0, residentes = 0;
     std::ifstream("/proc/self/statm") >> paginas >> residentes;
     return residentes * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Bytes the program itself holds on the heap right now, in kilobytes: what
+// resident memory would show of a slow leak, without the allocator's and the
+// libraries' own caches around it.
+long montonKB() {
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    return static_cast<long>(mallinfo2().uordblks / 1024);
+#endif
 }
 
 // The most each list of the world has held, and the bound it must stay under.
@@ -110,6 +124,9 @@ TEST(Resistencia, PartidaTrasPartidaSinCrecer) {
     long residenteInicial = 0, residentePrevio = 0, crecimiento = 0, crecimientoMaximo = 0;
     int recursosPrevios = 0;
     int partidas = 0, partidasTerminadas = 0, uniones = 0, nivelMaximo = 0;
+    // The longest a level has been on screen: one that never ends means a game
+    // nobody can finish (an enemy waiting by a player long gone, say).
+    long framesEnNivel = 0, nivelMasLargo = 0;
     JugadorAleatorio jugador(semilla);
     const auto inicio = std::chrono::steady_clock::now();
 
@@ -122,6 +139,8 @@ TEST(Resistencia, PartidaTrasPartidaSinCrecer) {
         if (antes == ESTADO_TITULO && jugando(juego->estadoJuego)) ++partidas;
         if (jugando(antes) && juego->estadoJuego == ESTADO_FINAL) ++partidasTerminadas;
         if (jugando(juego->estadoJuego)) nivelMaximo = std::max(nivelMaximo, juego->estadoJuego);
+        framesEnNivel = jugando(juego->estadoJuego) && juego->estadoJuego == antes ? framesEnNivel + 1 : 0;
+        nivelMasLargo = std::max(nivelMasLargo, framesEnNivel);
         medir(*juego, listas);
         if (f == inicioPlano) {
             residenteInicial = residentePrevio = residenteKB();
@@ -136,9 +155,10 @@ TEST(Resistencia, PartidaTrasPartidaSinCrecer) {
                 recursosPrevios = Recursos::cantidadCargada();
             }
             const GestorPompas& m = *juego->mundo;
-            std::printf("minuto %3ld: estado %2d, pompas %3zu, enemigos %2zu, frutas %2zu, rayos %2zu, %ld kB\n",
+            std::printf("minuto %3ld: estado %2d, pompas %3zu, enemigos %2zu, frutas %2zu, rayos %2zu, "
+                        "%ld kB residentes, %ld kB en el monton\n",
                         f / FRAMES_MINUTO, juego->estadoJuego, m.pompas.size(), m.enemigos.size(), m.frutas.size(),
-                        m.rayos.size(), residente);
+                        m.rayos.size(), residente, montonKB());
             std::fflush(stdout);
         }
     }
@@ -147,8 +167,9 @@ TEST(Resistencia, PartidaTrasPartidaSinCrecer) {
 
     const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     std::printf("resistencia: %.0f s, %d monedas, %d partidas, %d terminadas, %d uniones del jugador 2, "
-                "nivel maximo %d\n",
-                segundos, jugador.monedas, partidas, partidasTerminadas, uniones, nivelMaximo);
+                "nivel maximo %d, el nivel mas largo %.1f minutos\n",
+                segundos, jugador.monedas, partidas, partidasTerminadas, uniones, nivelMaximo,
+                static_cast<double>(nivelMasLargo) / FRAMES_MINUTO);
     for (const Lista& l : listas) {
         std::printf("  maximo de %-17s %4zu (limite %zu)\n", l.nombre, l.maximo, l.limite);
         EXPECT_LE(l.maximo, l.limite) << l.nombre;
@@ -159,6 +180,9 @@ TEST(Resistencia, PartidaTrasPartidaSinCrecer) {
     if (frames > inicioPlano) {
         EXPECT_LT(crecimientoMaximo, 2 * 1024) << "resident memory kept growing";
     }
+    // A level of random play ends within a couple of minutes, by the
+    // hurry-up's chaser if by nothing else.
+    EXPECT_LT(nivelMasLargo, 5 * FRAMES_MINUTO) << "a level went on with nothing left to end it";
     // Games must really cycle: played to the end and begun again.
     EXPECT_GE(partidasTerminadas, 1);
     EXPECT_GE(partidas, 2);
