@@ -8,47 +8,25 @@
 #include "frutas/Frutas.h"
 #include "harness/Entrada.h"
 #include "harness/Ventana.h"
+#include "jugador/JuegoEnFixtura.h"
 #include "jugador/Jugador.h"
 #include "main/Juego.h"
-#include "nivel/FixturaNivel.h"
 #include "pompas/EnemigoPrueba.h"
 #include "pompas/Pompa.h"
 
 namespace {
 
-constexpr float T = 40;
-constexpr float R = 410.0f / 26;
-constexpr float EN_SUELO = T + 25 * R - 16;
-
-class AccionesJugadorTest : public testing::Test {
+class AccionesJugadorTest : public JuegoEnFixtura {
 protected:
-    CarpetaFixtura carpeta{"acciones"};
-    std::unique_ptr<Juego> juego;
+    AccionesJugadorTest() : JuegoEnFixtura("acciones") {}
     Jugador* j1 = nullptr;
-    GestorPompas* mundo = nullptr;
 
     void SetUp() override {
-        juego = std::make_unique<Juego>();
-        SetTargetFPS(0);
-        juego->estadoJuego = ESTADO_NIVEL_1;
-        juego->mapa.reiniciar("resources/mapa_nivel_1/bloque_pequeno.png", carpeta.mapa("mapa.txt", "1 26 28 1\n"));
+        JuegoEnFixtura::SetUp();
+        nivel("1 26 28 1\n");
         j1 = &juego->jugador1;
-        mundo = juego->mundo.get();
         // Player 1 standing on the floor at x = 200, facing left.
-        j1->entrada = 0;
-        j1->destino = {200, 300, 32, 32};
-        j1->enAire = j1->cayendo = true;
-        while (j1->enAire) frames(1);
-    }
-    void TearDown() override {
-        entrada::soltarTodo();
-        ventana::frameVacio();
-    }
-    void frames(int n) { ventana::correrFrames(*juego, n); }
-    void pulsarUnFrame(int tecla) {
-        entrada::pulsar(tecla);
-        frames(1);
-        entrada::soltar(tecla);
+        dejarCaerJugador(*j1, 200, 300);
     }
     EnemigoPrueba& enemigo(Rectangle r, int tipo = TIPO_ROBOT) {
         auto e = std::make_shared<EnemigoPrueba>(tipo, r);
@@ -70,12 +48,12 @@ TEST_F(AccionesJugadorTest, SoplarLanzaUnaPompaHaciaDondeMira) {
         SCOPED_TRACE(c.nivel);
         mundo->pompas.clear();
         j1->nivel = c.nivel;
-        if (c.aLaDerecha) pulsarUnFrame(KEY_RIGHT);
+        if (c.aLaDerecha) ventana::tocar(*juego, KEY_RIGHT);
         frames(40);  // any earlier blow has finished
         const float x = j1->destino.x;
         // Walking and blowing on the same frame: the blow wins.
         entrada::pulsar(c.aLaDerecha ? KEY_RIGHT : KEY_LEFT);
-        pulsarUnFrame(KEY_SPACE);
+        ventana::tocar(*juego, KEY_SPACE);
         entrada::soltarTodo();
         EXPECT_EQ(j1->destino.x, x);
         ASSERT_EQ(mundo->pompas.size(), 1u);
@@ -105,7 +83,7 @@ TEST_F(AccionesJugadorTest, UnaPompaNuevaSoloAlTerminarLaAnterior) {
         frames(40);
         mundo->pompas.clear();
         j1->contadorTick = 0;
-        pulsarUnFrame(KEY_SPACE);
+        ventana::tocar(*juego, KEY_SPACE);
         ASSERT_EQ(mundo->pompas.size(), 1u);
         if (c.jefe) {
             const Pompa& p = *mundo->pompas[0];
@@ -115,22 +93,22 @@ TEST_F(AccionesJugadorTest, UnaPompaNuevaSoloAlTerminarLaAnterior) {
         }
         for (int k = 1; k < c.framesEntreSoplidos - 1; ++k) {
             if (k % 4 == 0)
-                pulsarUnFrame(KEY_SPACE);
+                ventana::tocar(*juego, KEY_SPACE);
             else
                 frames(1);
         }
-        pulsarUnFrame(KEY_SPACE);  // one frame too early
+        ventana::tocar(*juego, KEY_SPACE);  // one frame too early
         EXPECT_EQ(mundo->pompas.size(), 1u);
         // A key just let go cannot be pressed again on the next frame: blow with another.
         j1->teclaEscupir = KEY_S;
-        pulsarUnFrame(KEY_S);
+        ventana::tocar(*juego, KEY_S);
         EXPECT_EQ(mundo->pompas.size(), 2u);
     }
 }
 
 TEST_F(AccionesJugadorTest, SaltaAunqueSopleEnElMismoFrame) {
     entrada::pulsar(KEY_UP);
-    pulsarUnFrame(KEY_SPACE);
+    ventana::tocar(*juego, KEY_SPACE);
     entrada::soltar(KEY_UP);
     EXPECT_EQ(mundo->pompas.size(), 1u);
     EXPECT_TRUE(j1->enAire);
@@ -146,8 +124,8 @@ TEST_F(AccionesJugadorTest, AturdidoPorUnRayoYLuegoInmune) {
     // Stunned: no walking, no jumping, no blowing.
     const float x = j1->destino.x;
     entrada::pulsar(KEY_RIGHT);
-    pulsarUnFrame(KEY_UP);
-    pulsarUnFrame(KEY_SPACE);
+    ventana::tocar(*juego, KEY_UP);
+    ventana::tocar(*juego, KEY_SPACE);
     entrada::soltar(KEY_RIGHT);
     EXPECT_EQ(j1->destino.x, x);
     EXPECT_FALSE(j1->enAire);

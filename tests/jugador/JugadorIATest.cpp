@@ -9,9 +9,9 @@
 #include "config/AjustesCarpeta.h"
 #include "harness/Entrada.h"
 #include "harness/Ventana.h"
+#include "jugador/JuegoEnFixtura.h"
 #include "jugador/Jugador.h"
 #include "main/Juego.h"
-#include "nivel/FixturaNivel.h"
 #include "pompas/EnemigoPrueba.h"
 #include "pompas/GestorPompas.h"
 
@@ -265,48 +265,22 @@ TEST_F(JugadorIADecision, EsperaAbajoTrescientosUnFotogramasYSalta) {
 
 // ---- Through real frames ----
 
-// The fixture level at 800 × 450: a row is 410/26 px, a column 25 px; the
-// walls stand at x = 50 and x = 750.
-constexpr float T = 40;
-constexpr float R = 410.0f / 26;
-constexpr float EN_SUELO = T + 25 * R - 16;  // centre of a player on the row-26 floor
-
-class JugadorIAPartida : public testing::Test {
+class JugadorIAPartida : public JuegoEnFixtura {
 protected:
-    CarpetaFixtura carpeta{"jugador_ia"};
-    std::unique_ptr<Juego> juego;
+    JugadorIAPartida() : JuegoEnFixtura("jugador_ia") {}
     Jugador* j2 = nullptr;
-    GestorPompas* mundo = nullptr;
 
     void SetUp() override {
-        juego = std::make_unique<Juego>();
-        SetTargetFPS(0);
-        juego->estadoJuego = ESTADO_NIVEL_1;
+        JuegoEnFixtura::SetUp();
         juego->contadorVida.dosJugadores = true;
-        mundo = juego->mundo.get();
         mundo->enemigos.clear();
         j2 = &juego->jugador2;
         j2->controladoPorIA = true;
         // Player 1 is kept out of the way, in its entry flight.
         juego->jugador1.entradaDuracion = 100000;
     }
-    void TearDown() override {
-        entrada::soltarTodo();
-        ventana::frameVacio();
-    }
-    void nivel(const std::string& registros) {
-        juego->mapa.reiniciar("resources/mapa_nivel_1/bloque_pequeno.png", carpeta.mapa("mapa.txt", registros));
-    }
-    void frames(int n) { ventana::correrFrames(*juego, n); }
-
     // Player 2 in play, dropped at (x, y) and left to land.
-    void dejarCaer(float x, float y) {
-        j2->entrada = 0;
-        j2->destino = {x, y, L, L};
-        j2->enAire = j2->cayendo = true;
-        for (int i = 0; i < 300 && j2->enAire; ++i) frames(1);
-        ASSERT_FALSE(j2->enAire);
-    }
+    void dejarCaer(float x, float y) { dejarCaerJugador(*j2, x, y); }
     // An enemy that stays where it is put, seen there by the computer player.
     EnemigoPrueba& enemigo(float x, float y, int tipo = TIPO_ROBOT) {
         auto e = std::make_shared<EnemigoPrueba>(tipo, Rectangle{x, y, L, L});

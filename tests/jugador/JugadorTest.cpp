@@ -8,18 +8,13 @@
 
 #include "harness/Entrada.h"
 #include "harness/Ventana.h"
+#include "jugador/JuegoEnFixtura.h"
 #include "main/Juego.h"
 #include "main/Reescalado.h"
-#include "nivel/FixturaNivel.h"
 
 namespace {
 
-// The fixture level at 800 × 450: a row is 410/26 px, a column 25 px.
-constexpr float T = 40;
-constexpr float R = 410.0f / 26;
-constexpr float SUELO = T + 25 * R;     // top of a row-26 floor: 434.23
-constexpr float EN_SUELO = SUELO - 16;  // centre of a player standing on it
-constexpr float J = 32 / 7.5f;          // jump impulse at 450 high
+constexpr float J = 32 / 7.5f;  // jump impulse at 450 high
 
 // Floor, a platform (columns 10-15 of row 21) and a two-cell pillar on the floor.
 const char* const NIVEL = "1 26 28 1\n10 21 6 1\n20 24 2 2\n";
@@ -27,37 +22,17 @@ constexpr float PLATAFORMA_ARRIBA = T + 20 * R;  // 355.38
 constexpr float PLATAFORMA_IZQ = 275, PLATAFORMA_DER = 425;
 constexpr float PILAR_IZQ = 525;
 
-class JugadorTest : public testing::Test {
+class JugadorTest : public JuegoEnFixtura {
 protected:
-    CarpetaFixtura carpeta{"jugador"};
-    std::unique_ptr<Juego> juego;
+    JugadorTest() : JuegoEnFixtura("jugador") {}
     Jugador* j1 = nullptr;
 
     void SetUp() override {
-        juego = std::make_unique<Juego>();
-        SetTargetFPS(0);
-        juego->estadoJuego = ESTADO_NIVEL_1;
+        JuegoEnFixtura::SetUp();
         j1 = &juego->jugador1;
     }
-    void TearDown() override {
-        entrada::soltarTodo();
-        ventana::frameVacio();
-        ventana::restaurarTamano();
-    }
+    void dejarCaer(float x, float y) { dejarCaerJugador(*j1, x, y); }
 
-    void nivel(const std::string& registros) {
-        juego->mapa.reiniciar("resources/mapa_nivel_1/bloque_pequeno.png", carpeta.mapa("mapa.txt", registros));
-    }
-    void frames(int n) { ventana::correrFrames(*juego, n); }
-
-    // Player 1 in play, dropped at (x, y) and left to land.
-    void dejarCaer(float x, float y) {
-        j1->entrada = 0;
-        j1->destino = {x, y, 32, 32};
-        j1->enAire = j1->cayendo = true;
-        for (int i = 0; i < 200 && j1->enAire; ++i) frames(1);
-        ASSERT_FALSE(j1->enAire);
-    }
     // Holds a key for n frames.
     void mantener(int tecla, int n) {
         entrada::pulsar(tecla);

@@ -6,15 +6,12 @@
 #include <memory>
 
 #include "harness/Entrada.h"
-#include "harness/Ventana.h"
 #include "frutas/Frutas.h"
+#include "harness/Ventana.h"
+#include "jugador/JuegoEnFixtura.h"
 #include "main/Juego.h"
-#include "nivel/FixturaNivel.h"
 
 namespace {
-
-constexpr float T = 40;
-constexpr float R = 410.0f / 26;
 
 void estiloPlano(Juego& juego, bool plano) {
     juego.marco.estiloPlano = plano;
