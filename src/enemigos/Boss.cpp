@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "comun/Recursos.h"
+#include "comun/Reescalado.h"
+#include "comun/Reloj.h"
 #include "enemigos/Botellas.h"
 #include "enemigos/DibujoCelda.h"
 #include "frutas/Frutas.h"
-#include "main/Recursos.h"
-#include "pompas/GestorPompas.h"
+#include "pompas/GestorPompas.h"  // up a floor: the world an enemy acts in and adds to
 
 namespace {
 
@@ -71,7 +73,7 @@ void Boss::actualizar(const Rectangle&, const Rectangle&) {
 }
 
 bool Boss::tocaLanzar() const {
-    return sinBotellas || Frutas::milisegundos() - ultimaBotella > intervaloSegundos * 1000LL;
+    return sinBotellas || milisegundos() - ultimaBotella > intervaloSegundos * 1000LL;
 }
 
 void Boss::pasoEstado() {
@@ -83,7 +85,7 @@ void Boss::pasoEstado() {
         // The hit flashes the dead image for this one frame.
         golpeado = false;
         animacion = GOLPE;
-    } else if (atrapadoJefe && Frutas::milisegundos() - inicioAtrapado > intervaloSegundos * 1000LL) {
+    } else if (atrapadoJefe && milisegundos() - inicioAtrapado > intervaloSegundos * 1000LL) {
         // Escapes angry, with the hit points the trap restored.
         atrapadoJefe = false;
         muriendo = false;
@@ -99,7 +101,7 @@ void Boss::pasoEstado() {
         muriendo = true;
         vida = VIDA_INICIAL;
         atrapadoJefe = true;
-        inicioAtrapado = Frutas::milisegundos();
+        inicioAtrapado = milisegundos();
     }
 }
 
@@ -123,17 +125,13 @@ void Boss::reescalarJefe() {
     const int W = GetScreenWidth();
     if (H != ultimoAlto) {
         const float f = ultimoAlto > 0 ? static_cast<float>(H) / ultimoAlto : 1.0f;
-        destino.height = 4 * H / 14.0625f;
-        destino.y *= f;
+        reescalarAlto(destino, pivote, static_cast<float>(H), f, 4);
         alturaSalto *= f;
-        pivote.y = destino.height / 2;
         ultimoAlto = H;
     }
     if (W != ultimoAncho) {
         const float f = ultimoAncho > 0 ? static_cast<float>(W) / ultimoAncho : 1.0f;
-        destino.width = 4 * W / 25.0f;
-        destino.x *= f;
-        pivote.x = destino.width / 2;
+        reescalarAncho(destino, pivote, static_cast<float>(W), f, 4);
         ultimoAncho = W;
     }
 }
@@ -211,12 +209,10 @@ void Boss::colisionBloque(Bloque& b, int) {
         haciaArriba = 1;
 }
 
-void Boss::colisionMarco(const MarcoNivel& marco) { colisionMarcoComun(marco); }
-
 void Boss::lanzarBotellas() {
     const float W = static_cast<float>(GetScreenWidth());
     const float H = static_cast<float>(GetScreenHeight());
-    const Rectangle centro{destino.x, destino.y, W / 25, H / 14.0625f};
+    const Rectangle centro{destino.x, destino.y, anchoSprite(W), altoSprite(H)};
     for (std::size_t n = 0; n < std::size(ABANICO); ++n) {
         auto botella = std::make_shared<Botellas>(2.0f, ABANICO[n].pasoY, ABANICO[n].pasoX, ritmo, centro,
                                                   static_cast<int>(n + 1), haciaDerecha);
@@ -226,6 +222,6 @@ void Boss::lanzarBotellas() {
         // The world may be walking its list right now; it steps appended enemies in this same frame.
         if (mundo != nullptr) mundo->enemigos.push_back(botella);
     }
-    ultimaBotella = Frutas::milisegundos();
+    ultimaBotella = milisegundos();
     sinBotellas = false;
 }

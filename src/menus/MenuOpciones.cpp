@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "main/Recursos.h"
+#include "comun/Recursos.h"
 #include "menus/NombresTeclas.h"
 
 namespace {

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "main/Recursos.h"
+#include "comun/Geometria.h"
+#include "comun/Recursos.h"
 
 namespace {
 
@@ -11,11 +12,6 @@ Rectangle origenDe(const Texture2D& t) {
 }
 
 constexpr std::uint32_t IMAGENES_ANIMACION = 3;
-
-// The button's edges belong to it: a press on its right or bottom edge counts.
-bool dentroConBordes(Vector2 p, Rectangle r) {
-    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
-}
 
 }  // namespace
 
@@ -51,6 +47,7 @@ bool MenuPrincipal::actualizar(int creditos) {
         animar();
 
     posicionRaton = GetMousePosition();
+    // The button's edges belong to it: a press on its right or bottom edge counts.
     if (dentroConBordes(posicionRaton, boton(GetScreenHeight())) &&
         IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
         if (!muteEffects) PlaySound(sonidoClic);

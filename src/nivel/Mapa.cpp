@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "main/Recursos.h"
+#include "comun/Recursos.h"
 
 namespace {
 
