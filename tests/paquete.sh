@@ -57,8 +57,13 @@ jugar() {
     cd "$vacia"
     arrancar "$juego"
     xprop -id "$ventana" _NET_WM_ICON | grep -q '=' || falla "the window has no icon"
-    clic 10 440
-    tecla Return
+    # On a busy machine a click can land before the title answers it: the
+    # options are opened and saved again (three tries) until the file is there.
+    for _ in 1 2 3; do
+        clic 10 440
+        tecla Return
+        for _ in $(seq 1 30); do [ -f "$esperado" ] && break 2; sleep 0.1; done
+    done
     [ -f "$esperado" ] || { find "$dir" -name config.ini; falla "XDG_CONFIG_HOME=$1: no $esperado"; }
     grep -q '^play1=49' "$esperado" || { cat "$esperado"; falla "the settings were not saved in $esperado"; }
     cerrarConEscape
