@@ -24,7 +24,9 @@ void registroRaylib(int nivel, const char* texto, va_list args) {
     std::fputc('\n', stderr);
 }
 
+#ifndef __EMSCRIPTEN__
 const char* const RUTA_ICONO = "resources/icono/spumora_64.png";
+#endif
 
 }  // namespace
 
@@ -34,12 +36,15 @@ void abrirVentana(unsigned int banderas) {
     if (banderas != 0) SetConfigFlags(banderas);
     InitWindow(800, 450, "Spumora");
     SetWindowMinSize(200, 200);
-    // The desktop's icon of the game, also shown by the window.
+#ifndef __EMSCRIPTEN__
+    // The desktop's icon of the game, also shown by the window (a browser tab
+    // has no window icon).
     if (FileExists(RUTA_ICONO)) {
         Image icono = LoadImage(RUTA_ICONO);
         SetWindowIcon(icono);
         UnloadImage(icono);
     }
+#endif
     InitAudioDevice();
 }
 
