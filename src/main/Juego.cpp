@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "config/Almacen.h"
 #include "enemigos/Alineacion.h"
 #include "main/Recursos.h"
 #include "main/TablaNiveles.h"
@@ -33,6 +34,7 @@ void abrirVentana(unsigned int banderas) {
     InitWindow(800, 450, "Spumora");
     SetWindowMinSize(200, 200);
     InitAudioDevice();
+    abrirAlmacen();
 }
 
 void cerrarVentana() {
