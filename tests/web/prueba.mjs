@@ -1,7 +1,7 @@
 // The web build in headless Chromium, played as a new player would: the
 // title, a coin and a start key, the player walking, the options saved and
-// still there after a reload, a bad stored file, and a browser gamepad;
-// never an error in the console. Screenshots are left in the second
+// still there after a reload, a bad stored file, the page fitting the game to
+// the window; never an error in the console. Screenshots are left in the second
 // argument's folder.
 //   node tests/web/prueba.mjs <page folder> <screenshot folder>
 import { mkdirSync, writeFileSync } from "node:fs";
@@ -249,6 +249,18 @@ try {
     await abrirOpciones(pagina);
     const estropeada = await captura(pagina, "8-opciones-archivo-estropeado");
     comprobar(mismaZona(fabrica, estropeada, LINEA_IA), "a bad stored file gives the factory value");
+
+    // A tall, narrow window: the whole game, centred, in its own proportions.
+    await pagina.setViewport({ width: 600, height: 900 });
+    await esperarCuadros(pagina, 5);
+    const caja = await pagina.$eval("#canvas", (e) => {
+        const r = e.getBoundingClientRect();
+        return { x: r.left, y: r.top, ancho: r.width, alto: r.height, zona: e.parentElement.clientHeight };
+    });
+    await pagina.screenshot({ path: join(carpetaCapturas, "9-ventana-estrecha.png") });
+    comprobar(Math.abs(caja.ancho - 600) < 2 && Math.abs(caja.ancho / caja.alto - 800 / 450) < 0.01 &&
+              Math.abs(caja.y - (caja.zona - caja.alto) / 2) < 2,
+              `the game fills the width of a narrow window, centred, in its proportions (${caja.ancho}×${caja.alto})`);
 } finally {
     const errores = mensajes.filter((m) => m.tipo === "error");
     for (const m of errores) console.log(`     console error: ${m.texto}`);
