@@ -14,6 +14,7 @@ fail() { echo "install-deps: step failed: $1" >&2; exit 1; }
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
+. "$(dirname "$0")/comun.sh"
 
 # --- Debian packages ---------------------------------------------------------
 PACKAGES="g++ make cmake pkg-config libsdl2-dev libgl-dev xvfb xauth xdotool \
@@ -21,16 +22,8 @@ PACKAGES="g++ make cmake pkg-config libsdl2-dev libgl-dev xvfb xauth xdotool \
     dpkg-dev ca-certificates"
 if [ "${1:-}" = assets ]; then PACKAGES="$PACKAGES lame"; fi
 
-missing=""
-for p in $PACKAGES; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-    echo "install-deps: installing Debian packages:$missing"
-    export DEBIAN_FRONTEND=noninteractive
-    as_root apt-get update -qq || fail "apt-get update"
-    as_root apt-get install -y -qq --no-install-recommends $missing >/dev/null || fail "apt-get install$missing"
-fi
+# shellcheck disable=SC2086
+install_packages install-deps $PACKAGES
 
 # --- raylib ------------------------------------------------------------------
 raylib_version() {
@@ -42,7 +35,6 @@ if [ -n "$have" ] && dpkg --compare-versions "$have" ge "$RAYLIB_MIN"; then
 fi
 
 echo "install-deps: raylib >= $RAYLIB_MIN not found; building it from Debian's unstable source package"
-. "$(dirname "$0")/raylib-source.sh"
 srcdir=$(raylib_source "$WORK")
 
 cmake -S "$srcdir" -B "$WORK/build/out" -DPLATFORM=SDL -DBUILD_EXAMPLES=OFF \

@@ -14,21 +14,14 @@ fail() { echo "install-web-deps: step failed: $1" >&2; exit 1; }
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
+. "$ROOT/scripts/comun.sh"
 
 # --- Debian packages ---------------------------------------------------------
 PACKAGES="emscripten chromium python3 ca-certificates"
 # npm may come with another build of Node.js; the command is what counts.
 command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
-missing=""
-for p in $PACKAGES; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-    echo "install-web-deps: installing Debian packages:$missing"
-    export DEBIAN_FRONTEND=noninteractive
-    as_root apt-get update -qq || fail "apt-get update"
-    as_root apt-get install -y -qq --no-install-recommends $missing >/dev/null || fail "apt-get install$missing"
-fi
+# shellcheck disable=SC2086
+install_packages install-web-deps $PACKAGES
 
 # --- puppeteer-core for the browser test and bench ----------------------------
 if ! cmp -s "$ROOT/tests/web/package-lock.json" "$ROOT/tests/web/node_modules/.package-lock.json.instalado"; then
@@ -47,7 +40,6 @@ if [ -f "$RAYLIB_WEB/lib/libraylib.a" ] && [ "$(cat "$RAYLIB_WEB/stamp" 2>/dev/n
 fi
 
 echo "install-web-deps: building raylib for the web from Debian's unstable source package (once)"
-. "$ROOT/scripts/raylib-source.sh"
 srcdir=$(raylib_source "$WORK")
 export NODE_PATH=/usr/share/nodejs
 (cd "$srcdir/src" && make -j"$(nproc)" PLATFORM=PLATFORM_WEB RAYLIB_BUILD_MODE=RELEASE \

@@ -1,6 +1,25 @@
-# Sourced by the install scripts: unpacks raylib's source from Debian's
-# unstable source package into a folder and prints the unpacked tree's path.
-# The archive address comes from this machine's own apt configuration.
+# Sourced by the install scripts (which define fail and as_root).
+
+# Installs the Debian packages of the list that are not installed yet.
+#   install_packages NAME PACKAGE...
+install_packages() {
+    name=$1
+    shift
+    missing=""
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+    done
+    [ -n "$missing" ] || return 0
+    echo "$name: installing Debian packages:$missing"
+    export DEBIAN_FRONTEND=noninteractive
+    as_root apt-get update -qq || fail "apt-get update"
+    # shellcheck disable=SC2086
+    as_root apt-get install -y -qq --no-install-recommends $missing >/dev/null || fail "apt-get install$missing"
+}
+
+# Unpacks raylib's source from Debian's unstable source package into a folder
+# and prints the unpacked tree's path. The archive address comes from this
+# machine's own apt configuration.
 #   raylib_source WORKDIR
 raylib_source() {
     work=$1
