@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "config/Almacen.h"
 #include "enemigos/Alineacion.h"
 #include "main/Recursos.h"
 #include "main/TablaNiveles.h"
@@ -46,6 +47,7 @@ void abrirVentana(unsigned int banderas) {
     }
 #endif
     InitAudioDevice();
+    abrirAlmacen();
 }
 
 void cerrarVentana() {
