@@ -192,6 +192,12 @@ class AlcanceMapas : public JuegoEnFixtura {
 protected:
     AlcanceMapas() : JuegoEnFixtura("alcance") {}
 
+    // A level's map in the game, its blocks placed in the 800 × 450 window.
+    const std::vector<Bloque>& cargar(const DatosNivel& nivel) {
+        juego->mapa.reiniciar(nivel.ruta("bloque_pequeno.png"), nivel.ruta("mapa.txt"));
+        return juego->mapa.bloques;
+    }
+
     // The player's jump on a test level: a shelf (columns 1-6 of row 6) high
     // over the floor, so every jump and fall runs its whole course.
     Envolvente medir() {
@@ -306,8 +312,7 @@ TEST_F(AlcanceMapas, CadaPlataformaSeAlcanzaDesdeLaAparicion) {
     for (int n = 1; n <= NIVEL_JEFE; ++n) {
         const DatosNivel& nivel = datosNivel(n);
         SCOPED_TRACE(nivel.carpeta);
-        juego->mapa.reiniciar(nivel.ruta("bloque_pequeno.png"), nivel.ruta("mapa.txt"));
-        const std::vector<Bloque>& bloques = juego->mapa.bloques;
+        const std::vector<Bloque>& bloques = cargar(nivel);
         ASSERT_FALSE(bloques.empty());
         const int i = primeraInalcanzable(bloques, env);
         EXPECT_EQ(i, -1) << "first platform no jump reaches: block " << i << " ("
@@ -319,8 +324,7 @@ TEST_F(AlcanceMapas, NingunEnemigoApareceDentroDeUnBloque) {
     for (int n = 1; n <= NIVEL_JEFE; ++n) {
         const DatosNivel& nivel = datosNivel(n);
         SCOPED_TRACE(nivel.carpeta);
-        juego->mapa.reiniciar(nivel.ruta("bloque_pequeno.png"), nivel.ruta("mapa.txt"));
-        const std::vector<Bloque>& bloques = juego->mapa.bloques;
+        const std::vector<Bloque>& bloques = cargar(nivel);
         ASSERT_FALSE(bloques.empty());
         for (const EnemigoDeRoster& e : nivel.roster) {
             // The boss flies in from above the ceiling and meets only the first and last blocks.
