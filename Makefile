@@ -83,6 +83,7 @@ assets:
 	@cmake -S tools -B tools/build -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build tools/build -j$(JOBS)
 	@tools/generar.sh
+	@tools/build/sonido --medir
 
 # Fuzzing (not part of `make test`, which replays the kept corpus): ten minutes
 # per target by default; inputs with new coverage are merged into tests/fuzz/.
