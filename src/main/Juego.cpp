@@ -1,5 +1,6 @@
 #include "main/Juego.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <initializer_list>
 #include <cstdio>
@@ -119,10 +120,23 @@ void Juego::paso() {
     dibujar();
     EndDrawing();
     estadoJuego = siguienteEstado;
+    elegirTeclaSalida();
+}
+
+// ESC quits the game, except on the options screen, where it goes back to
+// the title, and until the ESC that left that screen is released (held, it
+// would otherwise quit from the title at its first repeat).
+void Juego::elegirTeclaSalida() {
+    if (estadoJuego == ESTADO_OPCIONES)
+        escapeSinSoltar = true;
+    else if (!IsKeyDown(KEY_ESCAPE))
+        escapeSinSoltar = false;
+    SetExitKey(escapeSinSoltar ? KEY_NULL : KEY_ESCAPE);
 }
 
 void Juego::actualizar() {
     siguienteEstado = estadoJuego;
+    if (framesAviso > 0) --framesAviso;
     if (estadoJuego == ESTADO_TITULO)
         actualizarTitulo();
     else if (estadoJuego >= ESTADO_NIVEL_1 && estadoJuego <= ESTADO_JEFE)
@@ -142,12 +156,16 @@ void Juego::dibujar() {
         dibujarOpciones();
     else if (siguienteEstado == ESTADO_FINAL)
         dibujarFinal();
+    dibujarAviso();
 }
 
 void Juego::actualizarTitulo() {
     // The menu only needs to tell none, one and two or more credits apart.
     const int creditosMenu = static_cast<int>(creditos.creditos < 2 ? creditos.creditos : 2);
-    if (menuPrincipal.actualizar(creditosMenu)) siguienteEstado = ESTADO_OPCIONES;
+    if (menuPrincipal.actualizar(creditosMenu)) {
+        siguienteEstado = ESTADO_OPCIONES;
+        opciones.abrir();
+    }
     creditos.actualizar();
     mundo->marcador.actualizar();
     comprobarInicio();
@@ -239,15 +257,38 @@ void Juego::ganarPartida() {
     siguienteEstado = ESTADO_FINAL;
 }
 
-// ENTER saves (the options screen may already have saved this frame: the
-// second save writes the same) and hands the settings on; the window was
-// already set by the options screen itself.
+// ENTER has saved (or tried to) and hands the settings on; ESC has put them
+// back as they were. The window and the volume were already set by the
+// screen itself. A save that failed is told for a few seconds: the settings
+// stay in effect until the game ends.
 void Juego::actualizarOpciones() {
-    opciones.actualizar();
-    if (!IsKeyPressed(KEY_ENTER)) return;
-    opciones.guardar();
+    const SalidaOpciones salida = opciones.actualizar();
+    if (salida == OPCIONES_SIGUE) return;
     aplicarAjustes();
     siguienteEstado = ESTADO_TITULO;
+    if (salida == OPCIONES_GUARDADAS && !opciones.errorGuardado.empty())
+        mostrarAviso(opciones.errorGuardado, "Los ajustes siguen en uso hasta cerrar el juego");
+}
+
+void Juego::mostrarAviso(const std::string& linea1, const std::string& linea2) {
+    aviso[0] = linea1;
+    aviso[1] = linea2;
+    framesAviso = FRAMES_AVISO;
+}
+
+// A notice over whatever is on screen: two centred lines in a framed box.
+void Juego::dibujarAviso() const {
+    if (framesAviso <= 0) return;
+    const int W = GetScreenWidth(), H = GetScreenHeight();
+    const int s = std::max(10, H / 24);
+    const int ancho = std::max(MeasureText(aviso[0].c_str(), s), MeasureText(aviso[1].c_str(), s)) + 2 * s;
+    const Rectangle caja{static_cast<float>((W - ancho) / 2), static_cast<float>(H / 2 - 2 * s),
+                         static_cast<float>(ancho), static_cast<float>(4 * s)};
+    DrawRectangleRec(caja, Fade(BLACK, 0.95f));
+    DrawRectangleLinesEx(caja, 2, RED);
+    for (int i = 0; i < 2; ++i)
+        DrawText(aviso[i].c_str(), (W - MeasureText(aviso[i].c_str(), s)) / 2,
+                 static_cast<int>(caja.y) + s / 2 + i * (3 * s / 2), s, i == 0 ? RED : RAYWHITE);
 }
 
 // The game is over when player 1 has finished dying with no lives left and,

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "jugador/Jugador.h"
 #include "main/Creditos.h"
@@ -65,6 +66,12 @@ public:
     unsigned int puntosInicioJ1 = 0;
     unsigned int puntosInicioJ2 = 0;
 
+    // A notice shown over every screen for a few seconds (a failed save).
+    static constexpr int FRAMES_AVISO = 240;
+    std::string aviso[2];
+    int framesAviso = 0;
+    void mostrarAviso(const std::string& linea1, const std::string& linea2);
+
     int estadoJuego = ESTADO_TITULO;
     int siguienteEstado = ESTADO_TITULO;
     bool rondaActiva = true;
@@ -79,6 +86,9 @@ private:
     void dibujarJuego();
     void dibujarOpciones();
     void dibujarFinal();
+    void dibujarAviso() const;
+    void elegirTeclaSalida();
+    bool escapeSinSoltar = false;
 
     // Coin gate.
     void comprobarInicio();
