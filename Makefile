@@ -7,7 +7,7 @@ MAKEFLAGS  += --no-print-directory
 # Without a display, anything that opens a window runs under a virtual one.
 XRUN       := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
 
-.PHONY: all deps build build-san run test check test-normal test-san assets bench soak fuzz clean
+.PHONY: all deps build build-san run test check test-normal test-san assets bench soak fuzz clean install package
 
 all: build
 
@@ -24,6 +24,16 @@ build-san: deps
 
 run: build
 	./$(BUILD)/spumora
+
+# Installs the game under PREFIX (default /usr/local), below DESTDIR when set:
+# executable in games/, data in share/games/spumora, menu entry, icons.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, in $(BUILD)/paquete/.
+package: build
+	cd $(BUILD) && cpack
 
 test: check test-normal test-san
 

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "config/Carpetas.h"
 #include "config/Texto.h"
 
 namespace {
@@ -109,6 +110,8 @@ bool reemplazarArchivo(const std::string& ruta, const std::string& contenido) {
     // A file its owner has made read-only stays as it is.
     if (existe && access(ruta.c_str(), W_OK) != 0) return false;
     const mode_t modo = existe ? (previo.st_mode & 07777) : modoNuevoArchivo();
+    // The player's configuration folder is made by the first save.
+    if (!existe && !crearCarpetasDe(ruta)) return false;
 
     std::string nombre = ruta + ".XXXXXX";
     const int descriptor = mkstemp(&nombre[0]);

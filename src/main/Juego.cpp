@@ -25,6 +25,10 @@ void registroRaylib(int nivel, const char* texto, va_list args) {
     std::fputc('\n', stderr);
 }
 
+#ifndef __EMSCRIPTEN__
+const char* const RUTA_ICONO = "resources/icono/spumora_64.png";
+#endif
+
 }  // namespace
 
 void abrirVentana(unsigned int banderas) {
@@ -33,6 +37,15 @@ void abrirVentana(unsigned int banderas) {
     if (banderas != 0) SetConfigFlags(banderas);
     InitWindow(800, 450, "Spumora");
     SetWindowMinSize(200, 200);
+#ifndef __EMSCRIPTEN__
+    // The desktop's icon of the game, also shown by the window (a browser tab
+    // has no window icon).
+    if (FileExists(RUTA_ICONO)) {
+        Image icono = LoadImage(RUTA_ICONO);
+        SetWindowIcon(icono);
+        UnloadImage(icono);
+    }
+#endif
     InitAudioDevice();
 }
 
@@ -48,20 +61,21 @@ void cerrarVentana() {
     CloseWindow();
 }
 
-Juego::Juego()
+Juego::Juego(const std::string& rutaAjustes)
     : contadorVida("resources/Players/Gloppin/ContadorVida.png", "resources/Players/Gloppin/ContadorVida2.png",
                    40.0f, 0.0f),
       menuPrincipal(10, 70),
       marco("resources/mapa_nivel_1/bloque_grande.png", 40.0f, 0.0f, 1),
       mapa("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt", 40.0f, 0.0f,
            1),
-      opciones(RUTA_AJUSTES),
+      opciones(rutaAjustes),
       // The window takes its settings right after they are read, before the
       // end screen, the world and the players measure it.
       pantallaFinal((aplicarModoVentana(opciones.ajustes.screenMode, opciones.ajustes.resolution), 300), 40, 0),
       mundo(std::make_unique<GestorPompas>()),
       jugador1(2.0f, 4.0f, 2.0f, 60, {750, 50, 32, 32}, mundo.get(), true),
       jugador2(2.0f, 4.0f, 2.0f, 60, {750, 50, 32, 32}, mundo.get(), false) {
+    mundo->marcador = Marcador(mundo->marcador.divisorFuente, rutaAjustes);
     mundo->agua = Agua({-100, -100, GetScreenHeight() / 34.6f, 61.5f}, true,
                        Recursos::textura("resources/agua.png"), static_cast<int>(mapa.bloques.size()));
     mundo->agua.activa = false;

@@ -27,7 +27,8 @@ enum EstadoJuego : int {
 // once, at a fixed address, and never copied.
 class Juego {
 public:
-    Juego();
+    // rutaAjustes: the settings file, which also holds the high score.
+    explicit Juego(const std::string& rutaAjustes = RUTA_AJUSTES);
     ~Juego();
     Juego(const Juego&) = delete;
     Juego& operator=(const Juego&) = delete;
@@ -49,7 +50,7 @@ public:
     MenuPrincipal menuPrincipal;
     MarcoNivel marco;
     Mapa mapa;
-    // Reads the settings from config.ini when built.
+    // Reads the settings from the settings file when built.
     MenuOpciones opciones;
     PantallaFinal pantallaFinal;
     // The world is large and holds the lists; it lives at a fixed address.
