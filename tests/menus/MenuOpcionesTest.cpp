@@ -179,7 +179,8 @@ TEST_F(MenuOpcionesTest, GuardadoFallidoLoDiceYNoCambiaNada) {
     clic(OPCION_MAPA);
     const Ajustes cambiados = menu->ajustes;
     const std::string buena = menu->rutaAjustes;
-    menu->rutaAjustes = carpeta.ruta("no_existe/config.ini");
+    // Under a file where a folder should be: nothing can be written there.
+    menu->rutaAjustes = carpeta.ruta("config_default.ini/config.ini");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(menu->guardar());
     const std::string errores = testing::internal::GetCapturedStderr();
