@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "config/Almacen.h"
 #include "enemigos/Alineacion.h"
 #include "main/Recursos.h"
 #include "main/TablaNiveles.h"
@@ -56,6 +57,7 @@ void abrirVentana(unsigned int banderas) {
     }
 #endif
     InitAudioDevice();
+    abrirAlmacen();
 }
 
 void cerrarVentana() {
