@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "config/Almacen.h"
 #include "config/Carpetas.h"
 #include "config/Texto.h"
 
@@ -121,6 +122,7 @@ bool reemplazarArchivo(const std::string& ruta, const std::string& contenido) {
     correcto = ::close(descriptor) == 0 && correcto;
     correcto = correcto && std::rename(nombre.c_str(), ruta.c_str()) == 0;
     if (!correcto) ::unlink(nombre.c_str());
+    else conservarAlmacen();
     return correcto;
 }
 

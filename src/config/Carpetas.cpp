@@ -1,5 +1,7 @@
 #include "config/Carpetas.h"
 
+#include "config/Almacen.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -60,7 +62,8 @@ Carpetas buscarCarpetas(const EntornoCarpetas& entorno) {
     if (tieneDatos(entorno.trabajo)) {
         carpetas.encontradas = carpetas.deFuente = true;
         carpetas.datos = entorno.trabajo;
-        carpetas.ajustes = "config.ini";
+        // In a browser the player's files live in the page's storage folder.
+        carpetas.ajustes = CARPETA_GUARDADO "config.ini";
         return carpetas;
     }
     if (!entorno.ejecutable.empty()) {

@@ -36,22 +36,26 @@ TEST(Partida, VolarSaltarYAndarEnElPrimerNivelYPasarAlSegundo) {
     ASSERT_FALSE(j1.enAire);
     EXPECT_NEAR(j1.destino.y, T + 25 * R - 16, 1e-3);
 
-    // A jump reaches the ledge of row 21 above it.
+    // Under the ledge of row 22 (columns 6-10) a jump reaches it.
+    entrada::pulsar(KEY_RIGHT);
+    ventana::correrFrames(*juego, 50);
+    entrada::soltar(KEY_RIGHT);
+    ASSERT_FALSE(j1.enAire);
     entrada::pulsar(KEY_UP);
     ventana::correrFrames(*juego, 20);
     entrada::soltar(KEY_UP);
     ventana::guardarCaptura("nivel1_25d_salto");
     while (j1.enAire) ventana::correrFrames(*juego, 1);
-    EXPECT_NEAR(j1.destino.y, T + 20 * R - 16, 1e-3);
+    EXPECT_NEAR(j1.destino.y, T + 21 * R - 16, 1e-3);
 
     // Walking right off its end drops it back to the floor.
     estiloPlano(*juego, true);
     entrada::pulsar(KEY_RIGHT);
-    ventana::correrFrames(*juego, 40);
+    ventana::correrFrames(*juego, 70);
     entrada::soltar(KEY_RIGHT);
     ventana::guardarCaptura("nivel1_plano_andando");
     while (j1.enAire) ventana::correrFrames(*juego, 1);
-    EXPECT_GT(j1.destino.x - 16, 150);
+    EXPECT_GT(j1.destino.x - 16, 300);
     EXPECT_NEAR(j1.destino.y, T + 25 * R - 16, 1e-3);
 
     // A bubble blown the way it faces.

@@ -69,6 +69,16 @@ protected:
         for (int i = 0; i < 600 && !j.muerteTerminada && juego.estadoJuego != ESTADO_FINAL; ++i) juego.paso();
         return j.muerteTerminada;
     }
+    // After the end screen: ENTER three times for each player writing
+    // initials, then the table until the title; false if it never comes.
+    static bool pasarRecordsHastaTitulo(Juego& juego) {
+        for (int i = 0; i < 20 && juego.estadoJuego == ESTADO_INICIALES; ++i) {
+            tocar(juego, KEY_ENTER);
+            juego.paso();
+        }
+        for (int i = 0; i <= Juego::FRAMES_RECORDS && juego.estadoJuego == ESTADO_RECORDS; ++i) juego.paso();
+        return juego.estadoJuego == ESTADO_TITULO;
+    }
     static bool muestraTitulo(const Juego& juego, int imagen) {
         return juego.menuPrincipal.imagenActual.id == juego.menuPrincipal.imagenesTitulo[imagen].id;
     }
@@ -225,7 +235,12 @@ TEST_F(FlujoArcade, PantallaFinalYNuevaPartida) {
     ventana::correrFrames(*juego, 197);
     EXPECT_EQ(juego->estadoJuego, ESTADO_FINAL);
     juego->paso();
-    EXPECT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    EXPECT_EQ(juego->estadoJuego, ESTADO_INICIALES) << "50000 enters the table";
+    EXPECT_EQ(juego->iniciales.jugador, 1);
+    std::string esperado = ajustes;
+    esperado.replace(esperado.find("41000"), 5, "50000");
+    EXPECT_EQ(leerArchivo("config.ini"), esperado) << "the high score is stored as the game ends";
+    ASSERT_TRUE(pasarRecordsHastaTitulo(*juego));
 
     // A new game is ready: level 1, scores 0, nobody in, the record kept and stored.
     EXPECT_EQ(marcador.puntosJ1, 0u);
@@ -239,9 +254,9 @@ TEST_F(FlujoArcade, PantallaFinalYNuevaPartida) {
     EXPECT_EQ(juego->creditos.creditos, 1u);
     EXPECT_EQ(juego->mapa.bloques.size(), bloquesNivel1);
     EXPECT_FALSE(juego->mundo->nivelTerminado);
-    std::string esperado = ajustes;
-    esperado.replace(esperado.find("41000"), 5, "50000");
-    EXPECT_EQ(leerArchivo("config.ini"), esperado);
+    const std::string conTabla = leerArchivo("config.ini");
+    EXPECT_EQ(conTabla.rfind(esperado, 0), 0u) << conTabla;
+    EXPECT_NE(conTabla.find("1=AAA 50000"), std::string::npos) << conTabla;
 }
 
 TEST_F(FlujoArcade, PartidasDeUnoYDosJugadoresHastaVolverAlTitulo) {
@@ -268,14 +283,15 @@ TEST_F(FlujoArcade, PartidasDeUnoYDosJugadoresHastaVolverAlTitulo) {
     EXPECT_EQ(juego->creditos.creditos, 2u);
 
     ventana::correrFrames(*juego, 600);
-    ASSERT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_INICIALES);
+    std::string esperado = ajustes;
+    esperado.replace(esperado.find("41000"), 5, "45000");
+    EXPECT_EQ(leerArchivo("config.ini"), esperado);
+    ASSERT_TRUE(pasarRecordsHastaTitulo(*juego));
     EXPECT_EQ(juego->jugador1.vidas, 2);
     EXPECT_FALSE(juego->jugador1.muerteTerminada);
     EXPECT_EQ(marcador.puntosJ1, 0u);
     EXPECT_EQ(marcador.record, 45000u);
-    std::string esperado = ajustes;
-    esperado.replace(esperado.find("41000"), 5, "45000");
-    EXPECT_EQ(leerArchivo("config.ini"), esperado);
 
     // Two players: the game goes on while either still has lives or is still dying.
     tocar(*juego, juego->teclaJugar2);
@@ -296,7 +312,7 @@ TEST_F(FlujoArcade, PartidasDeUnoYDosJugadoresHastaVolverAlTitulo) {
     EXPECT_TRUE(juego->pantallaFinal.dosJugadores);
 
     ventana::correrFrames(*juego, 600);
-    ASSERT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    ASSERT_TRUE(pasarRecordsHastaTitulo(*juego));
     EXPECT_EQ(juego->jugador2.vidas, 2);
     EXPECT_FALSE(marcador.jugador2Activo);
     EXPECT_FALSE(juego->contadorVida.dosJugadores);
@@ -344,7 +360,7 @@ TEST_F(FlujoArcade, QuienSaleDeLaPartidaYaNoCuentaEnElMundo) {
     for (int i = 0; i < 600 && juego->estadoJuego != ESTADO_FINAL; ++i) juego->paso();
     ASSERT_EQ(juego->estadoJuego, ESTADO_FINAL);
     ventana::correrFrames(*juego, 600);
-    ASSERT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    ASSERT_TRUE(pasarRecordsHastaTitulo(*juego));
     tocar(*juego, juego->teclaJugar1);
     ASSERT_TRUE(esperarAlJugador(*juego, juego->jugador1));
     EXPECT_TRUE(ausente(mundo.estadoJ2));
