@@ -154,6 +154,9 @@ void Juego::actualizarTitulo() {
 }
 
 void Juego::actualizarJuego() {
+    // A minimised window has no size for the world to be placed in: play
+    // waits, and everything is where it was when the window comes back.
+    if (GetScreenWidth() <= 0 || GetScreenHeight() <= 0) return;
     if (mundo->nivelTerminado) {
         if (estadoJuego == ESTADO_JEFE)
             ganarPartida();
@@ -396,11 +399,12 @@ void Juego::prepararNuevaPartida() {
     mundo->estadoJ1 = EstadoJugador{};
     mundo->estadoJ2 = EstadoJugador{};
     jugador1.nivel = jugador2.nivel = 0;
+    // Stored before level 1 is read again: an unreadable map ends the program.
+    m.guardarRecord();
     marco.reiniciar("resources/mapa_nivel_1/bloque_grande.png", 1);
     mapa.reiniciar("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt");
     mapa.musica.musicaJefe = false;
     crearEnemigosNivel(1);
-    m.guardarRecord();
 }
 
 // A player as a new game finds it: two lives, flying in again from the corner.

@@ -5,8 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "config/ArchivoIni.h"
 #include "main/Recursos.h"
 #include "menus/NombresTeclas.h"
+#include "menus/ZonaRaton.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ constexpr Color ROJO = {230, 41, 55, 255};
 
 int alternar(int valor) { return valor == 0 ? 1 : 0; }
 
-bool ratonSobre(const Rectangle& zona) { return CheckCollisionPointRec(GetMousePosition(), zona); }
+bool ratonSobre(const Rectangle& zona) { return dentroConBordes(GetMousePosition(), zona); }
 
 // The background picture is a frame drawn in bands rather than one stretch.
 // Its corner bubbles keep the picture's own pixel size, so they stay clear of
@@ -112,6 +114,8 @@ MenuOpciones::MenuOpciones(std::string rutaAjustes_, std::string rutaFabrica_)
     fondoControles = Recursos::textura("resources/main_menu/controls.png");
     sonidoRollover = Recursos::sonido("resources/music/rollover.mp3");
     sonidoClic = Recursos::sonido("resources/music/clic.mp3");
+    // What a save killed midway left beside the file goes first.
+    ArchivoIni(rutaAjustes).limpiarTemporales();
     leerAjustes(ajustes, rutaAjustes, rutaFabrica);
     for (int i = 0; i < NUM_TECLAS; ++i) teclasEdicion[i] = ajustes.teclas[i];
     origenFondo = {0, 0, static_cast<float>(fondoControles.width),
@@ -222,19 +226,18 @@ void MenuOpciones::pasoTeclado(int tecla) {
 }
 
 bool MenuOpciones::pulsada(int opcion, bool botonDerecho) {
+    // Any release ends the press, wherever the mouse is: an item that moves or
+    // shrinks when it acts may no longer be under the mouse at the release.
+    if (IsMouseButtonReleased(MOUSE_BUTTON_LEFT) || IsMouseButtonReleased(MOUSE_BUTTON_RIGHT)) {
+        bloqueos[opcion] = false;
+        return false;
+    }
     if (!ratonSobre(elementoOpcion(opcion).zona)) return false;
     const bool abajo = IsMouseButtonDown(MOUSE_BUTTON_LEFT) ||
                        (botonDerecho && IsMouseButtonDown(MOUSE_BUTTON_RIGHT));
-    bool actua = false;
-    if (abajo && !bloqueos[opcion]) {
-        bloqueos[opcion] = true;
-        actua = true;
-    }
-    if (IsMouseButtonReleased(MOUSE_BUTTON_LEFT) ||
-        (botonDerecho && IsMouseButtonReleased(MOUSE_BUTTON_RIGHT))) {
-        bloqueos[opcion] = false;
-    }
-    return actua;
+    if (!abajo || bloqueos[opcion]) return false;
+    bloqueos[opcion] = true;
+    return true;
 }
 
 void MenuOpciones::sonarClic() const {
