@@ -45,6 +45,13 @@ TEST_F(MapaTest, ArchivosHostiles) {
         std::function<std::string()> crear;      // makes the file, gives its path
         std::function<void(const std::string&)> comprobar;
     };
+    const auto tuberia = [this](const std::string& nombre) {
+        return [this, nombre] {
+            const std::string ruta = (dir / nombre).string();
+            EXPECT_EQ(mkfifo(ruta.c_str(), 0600), 0);
+            return ruta;
+        };
+    };
     const auto mapaDe = [this](const std::string& texto) { return [this, texto] { return escribir("m.txt", texto); }; };
     // (The death test runs in a fresh copy of the test, whose folder has another name.)
     const auto terminaComoSinMapa = [](const std::string& ruta) {
@@ -90,19 +97,8 @@ TEST_F(MapaTest, ArchivosHostiles) {
              return (dir / "carpeta").string();
          },
          terminaComoSinMapa},
-        {"a pipe",
-         [this] {
-             const std::string ruta = (dir / "tuberia").string();
-             EXPECT_EQ(mkfifo(ruta.c_str(), 0600), 0);
-             return ruta;
-         },
-         terminaComoSinMapa},
-        {"a picture that is a pipe",
-         [this] {
-             const std::string ruta = (dir / "dibujo.png").string();
-             EXPECT_EQ(mkfifo(ruta.c_str(), 0600), 0);
-             return ruta;
-         },
+        {"a pipe", tuberia("tuberia"), terminaComoSinMapa},
+        {"a picture that is a pipe", tuberia("dibujo.png"),
          [](const std::string& ruta) {
              EXPECT_EQ(Recursos::textura(ruta).id, 0u);
              EXPECT_EQ(Recursos::sonido(ruta).frameCount, 0u);
