@@ -1,5 +1,7 @@
 #include "enemigos/Boss.h"
 
+#include "main/Reescalado.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -119,22 +121,20 @@ void Boss::moverJefe() {
 
 // Four ordinary enemy heights and widths; the position follows the window.
 void Boss::reescalarJefe() {
-    const int H = GetScreenHeight();
-    const int W = GetScreenWidth();
-    if (H != ultimoAlto) {
-        const float f = ultimoAlto > 0 ? static_cast<float>(H) / ultimoAlto : 1.0f;
-        destino.height = 4 * H / 14.0625f;
-        destino.y *= f;
-        alturaSalto *= f;
+    // A minimised window (size 0) leaves everything as it was.
+    const Reescalado r = reescaladoVentana(ultimoAncho, ultimoAlto);
+    if (r.alto) {
+        destino.height = 4 * r.nuevoAlto / 14.0625f;
+        destino.y *= r.razonAlto;
+        alturaSalto *= r.razonAlto;
         pivote.y = destino.height / 2;
-        ultimoAlto = H;
+        ultimoAlto = r.nuevoAlto;
     }
-    if (W != ultimoAncho) {
-        const float f = ultimoAncho > 0 ? static_cast<float>(W) / ultimoAncho : 1.0f;
-        destino.width = 4 * W / 25.0f;
-        destino.x *= f;
+    if (r.ancho) {
+        destino.width = 4 * r.nuevoAncho / 25.0f;
+        destino.x *= r.razonAncho;
         pivote.x = destino.width / 2;
-        ultimoAncho = W;
+        ultimoAncho = r.nuevoAncho;
     }
 }
 

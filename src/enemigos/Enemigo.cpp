@@ -1,5 +1,7 @@
 #include "enemigos/Enemigo.h"
 
+#include "main/Reescalado.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -72,11 +74,11 @@ void Enemigo::construirFamilia(const char* const* rutas, const int* cuadros, int
 }
 
 void Enemigo::reescalar() {
-    const int H = GetScreenHeight();
-    const int W = GetScreenWidth();
-    if (H != ultimoAlto) {
-        const float f = ultimoAlto > 0 ? static_cast<float>(H) / ultimoAlto : 1.0f;
-        destino.height = H / 14.0625f;
+    // A minimised window (size 0) leaves everything as it was.
+    const Reescalado r = reescaladoVentana(ultimoAncho, ultimoAlto);
+    if (r.alto) {
+        const float f = r.razonAlto;
+        destino.height = r.nuevoAlto / 14.0625f;
         destino.y *= f;
         velMuerteY *= f;
         inicioMuerteY *= f;
@@ -88,11 +90,11 @@ void Enemigo::reescalar() {
             // The glide aims 5 % short of the spawn height after a resize.
             entradaPasoY = (rectAparicion.y - 0.05 * rectAparicion.y - destino.y) / quedan;
         pivote.y = destino.height / 2;
-        ultimoAlto = H;
+        ultimoAlto = r.nuevoAlto;
     }
-    if (W != ultimoAncho) {
-        const float f = ultimoAncho > 0 ? static_cast<float>(W) / ultimoAncho : 1.0f;
-        destino.width = W / 25.0f;
+    if (r.ancho) {
+        const float f = r.razonAncho;
+        destino.width = r.nuevoAncho / 25.0f;
         destino.x *= f;
         velMuerteX *= f;
         rectAparicion.x *= f;
@@ -101,7 +103,7 @@ void Enemigo::reescalar() {
         if (entrada > 0 && !entradaSinPasos && quedan > 0)
             entradaPasoX = (rectAparicion.x - destino.x) / static_cast<double>(quedan);
         pivote.x = destino.width / 2;
-        ultimoAncho = W;
+        ultimoAncho = r.nuevoAncho;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "main/Recursos.h"
+#include "menus/ZonaRaton.h"
 
 namespace {
 
@@ -11,11 +12,6 @@ Rectangle origenDe(const Texture2D& t) {
 }
 
 constexpr std::uint32_t IMAGENES_ANIMACION = 3;
-
-// The button's edges belong to it: a press on its right or bottom edge counts.
-bool dentroConBordes(Vector2 p, Rectangle r) {
-    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
-}
 
 }  // namespace
 

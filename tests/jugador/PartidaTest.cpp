@@ -128,12 +128,7 @@ TEST(Partida, EmpezarPerderYVolverAEmpezar) {
     }
     ASSERT_EQ(juego->estadoJuego, ESTADO_FINAL);
     EXPECT_EQ(juego->pantallaFinal.nivelAlcanzado, 1);
-    n = 0;
-    while (juego->estadoJuego != ESTADO_TITULO && n < 700) {
-        ventana::correrFrames(*juego, 1);
-        ++n;
-    }
-    ASSERT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    ASSERT_TRUE(ventana::hastaElTitulo(*juego));
     EXPECT_EQ(j1.vidas, 2);
     EXPECT_EQ(j1.entrada, 2);
     EXPECT_FALSE(j1.muerto || j1.muerteTerminada);
