@@ -93,6 +93,7 @@ TEST(Partida, EmpezarPerderYVolverAEmpezar) {
     // The end of the game stores the high score: not in the repository's config.ini.
     CarpetaFixtura carpeta{"partida"};
     juego->mundo->marcador.rutaArchivo = (carpeta.dir / "config.ini").string();
+    juego->records.rutaArchivo = juego->mundo->marcador.rutaArchivo;
     Jugador& j1 = juego->jugador1;
     juego->creditos.creditos = 1;
     j1.destino = {300, 300, 32, 32};
