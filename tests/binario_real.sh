@@ -1,7 +1,8 @@
 #!/bin/sh
 # The real executable under a display, driven from outside with real X events
 # as a player would: window title and size, the start-up lines, the options
-# button, ENTER saving config.ini without losing the high score, a coin, the
+# button, ENTER saving config.ini (a symbolic link) without losing the high
+# score, a coin, the
 # start key, walking, jumping and blowing on level 1 — each step seen in
 # screenshots — and exit status 0 after ESCAPE.
 set -u
@@ -12,8 +13,11 @@ pid=""
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$dir"' EXIT
 cp -r "$raiz/resources" "$raiz/config_default.ini" "$dir/"
 cd "$dir"
-# A player's own settings file: a high score and a comment the game does not know.
-printf '[score]\nhigh_score=45678\n[P1]\nleft=263\n' >config.ini
+# A player's own settings file: a high score and a key, kept in a folder of
+# their own with config.ini a symbolic link to it; the save goes through it.
+mkdir guardado
+printf '[score]\nhigh_score=45678\n[P1]\nleft=263\n' >guardado/mis_ajustes.ini
+ln -s guardado/mis_ajustes.ini config.ini
 export HOME="$dir"
 # The game's windows live on the X display; a desktop without one is not ours.
 export SDL_VIDEODRIVER=x11
@@ -44,6 +48,9 @@ captura titulo_otra_vez
 distintas opciones titulo_otra_vez || falla "ENTER did not leave the options screen"
 grep -q '^high_score=45678' config.ini || { cat config.ini; falla "the high score was lost on saving"; }
 grep -q '^play1=49' config.ini || { cat config.ini; falla "the settings were not written on ENTER"; }
+[ -L config.ini ] || falla "saving replaced the symbolic link config.ini by a file"
+grep -q '^play1=49' guardado/mis_ajustes.ini || falla "the save did not reach the link's target"
+[ "$(ls guardado)" = "mis_ajustes.ini" ] || { ls -la guardado .; falla "a temporary file was left behind"; }
 
 # A coin and the start key: level 1.
 tecla 5
@@ -68,4 +75,4 @@ cerrarConEscape
 
 # Standard output carries the game's diagnostic lines only.
 grep -q "Anchura y altura de un fotograma" out.txt || falla "no start-up line on standard output"
-echo "ok: window, options, config.ini on ENTER, coin, level 1, walk/jump/blow, ESCAPE"
+echo "ok: window, options, config.ini through its link on ENTER, coin, level 1, walk/jump/blow, ESCAPE"

@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Cache {
@@ -16,7 +18,12 @@ Cache& cache() {
     return c;
 }
 
-bool existe(const std::string& ruta) { return FileExists(ruta.c_str()); }
+// Only a regular file is loaded: a folder loads nothing useful, and a pipe or
+// a device would block the start-up waiting for data that never comes.
+bool existe(const std::string& ruta) {
+    struct stat info {};
+    return stat(ruta.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 }  // namespace
 

@@ -1,11 +1,15 @@
 #include "config/ArchivoIni.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <unordered_set>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +22,18 @@ namespace {
 
 const char* const kFinLinea = "\r\n";
 const char kMarcaBom[] = "\xEF\xBB\xBF";
+// Seconds after which a temporary file of a save is surely abandoned.
+constexpr std::time_t kEdadTemporal = 60;
+
+// Whether a name is prefijo followed by the six characters mkstemp adds.
+bool esTemporal(const std::string& nombre, const std::string& prefijo) {
+    if (nombre.size() != prefijo.size() + 6 || nombre.compare(0, prefijo.size(), prefijo) != 0) return false;
+    for (std::size_t i = prefijo.size(); i < nombre.size(); ++i) {
+        const char c = nombre[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
 
 // Position of the first '=' that is not written as "\=", or npos.
 std::size_t posicionIgual(const std::string& linea) {
@@ -35,13 +51,29 @@ void anadirSeccionGenerada(std::vector<std::string>& lineas, const std::string& 
     for (const auto& par : seccion) lineas.push_back(lineaClave(par.first, par.second));
 }
 
-std::string unirLineas(const std::vector<std::string>& lineas) {
+std::string unirLineas(const std::vector<std::string>& lineas, const char* finLinea = kFinLinea) {
+    std::size_t total = 0;
+    for (const std::string& linea : lineas) total += linea.size() + 2;
     std::string texto;
+    texto.reserve(total);
     for (std::size_t i = 0; i < lineas.size(); ++i) {
-        if (i > 0) texto += kFinLinea;
+        if (i > 0) texto += finLinea;
         texto += lineas[i];
     }
     return texto;
+}
+
+// The text to store: lines ended by "\r\n", or by "\n" alone when that would
+// pass the size the reader accepts (a file of many short lines nearly doubles),
+// so a save never makes a file the next start refuses. False when even that is
+// too large.
+bool textoGuardable(const std::string& prefijo, const std::vector<std::string>& lineas, std::string& texto) {
+    texto = prefijo + unirLineas(lineas);
+    if (texto.size() <= ArchivoIni::tamanoMaximo) return true;
+    texto = prefijo + unirLineas(lineas, "\n");
+    if (texto.size() <= ArchivoIni::tamanoMaximo) return true;
+    std::fprintf(stderr, "Spumora: the settings would grow past %zu bytes\n", ArchivoIni::tamanoMaximo);
+    return false;
 }
 
 // Whole content of a regular file, refusing anything larger than the limit.
@@ -96,33 +128,90 @@ bool escribirTodo(int descriptor, const std::string& contenido) {
     return true;
 }
 
+// The whole file behind a descriptor, from its start.
+bool leerDescriptor(int descriptor, std::string& bytes) {
+    if (lseek(descriptor, 0, SEEK_SET) != 0) return false;
+    char bloque[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(descriptor, bloque, sizeof bloque);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        bytes.append(bloque, static_cast<std::size_t>(n));
+        if (bytes.size() > ArchivoIni::tamanoMaximo) return false;
+    }
+}
+
+// Puts content at the start of the file and cuts it there.
+bool sustituirContenido(int descriptor, const std::string& contenido) {
+    return lseek(descriptor, 0, SEEK_SET) == 0 && escribirTodo(descriptor, contenido) &&
+           ftruncate(descriptor, static_cast<off_t>(contenido.size())) == 0 && fsync(descriptor) == 0;
+}
+
 mode_t modoNuevoArchivo() {
     const mode_t mascara = umask(0);
     umask(mascara);
     return 0666 & ~mascara;
 }
 
+// The file a save changes: a symbolic link is followed, so the link stays a
+// link and its target gets the new content.
+std::string destinoDe(const std::string& ruta) {
+    struct stat info {};
+    if (lstat(ruta.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return ruta;
+    char* real = realpath(ruta.c_str(), nullptr);
+    if (real == nullptr) return ruta;
+    std::string destino(real);
+    std::free(real);
+    return destino;
+}
+
+// When no temporary file can be made beside it (a folder the game may not
+// write in), the file is rewritten where it stands; its old bytes are read
+// first and put back if any write fails.
+bool escribirEnSitio(const std::string& ruta, const std::string& contenido) {
+    const int descriptor = ::open(ruta.c_str(), O_RDWR | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    std::string viejo;
+    bool correcto = leerDescriptor(descriptor, viejo);
+    if (correcto && !sustituirContenido(descriptor, contenido)) {
+        sustituirContenido(descriptor, viejo);
+        correcto = false;
+    }
+    return ::close(descriptor) == 0 && correcto;
+}
+
 // Writes the content to a temporary file beside the target and renames it
 // over the target, so a failure at any step leaves the old file as it was.
 bool reemplazarArchivo(const std::string& ruta, const std::string& contenido) {
     if (ruta.empty()) return false;
+    // Past a file-size limit the write fails instead of killing the game, and
+    // the temporary file is removed as after any other failure.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const std::string destino = destinoDe(ruta);
     struct stat previo {};
-    const bool existe = stat(ruta.c_str(), &previo) == 0;
+    const bool existe = stat(destino.c_str(), &previo) == 0;
     // A file its owner has made read-only stays as it is.
-    if (existe && access(ruta.c_str(), W_OK) != 0) return false;
+    if (existe && access(destino.c_str(), W_OK) != 0) return false;
     const mode_t modo = existe ? (previo.st_mode & 07777) : modoNuevoArchivo();
     // The player's configuration folder is made by the first save.
     if (!existe && !crearCarpetasDe(ruta)) return false;
 
-    std::string nombre = ruta + ".XXXXXX";
+    std::string nombre = destino + ".XXXXXX";
     const int descriptor = mkstemp(&nombre[0]);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) return existe && S_ISREG(previo.st_mode) && escribirEnSitio(destino, contenido);
     bool correcto = fchmod(descriptor, modo) == 0 && escribirTodo(descriptor, contenido) &&
                     fsync(descriptor) == 0;
     correcto = ::close(descriptor) == 0 && correcto;
-    correcto = correcto && std::rename(nombre.c_str(), ruta.c_str()) == 0;
+    correcto = correcto && std::rename(nombre.c_str(), destino.c_str()) == 0;
     if (!correcto) ::unlink(nombre.c_str());
     else conservarAlmacen();
+    return correcto;
+}
+
+// A save that fails says so: the player's settings or score were not stored.
+bool informar(bool correcto, const std::string& ruta) {
+    if (!correcto) std::fprintf(stderr, "Spumora: could not save \"%s\"\n", ruta.c_str());
     return correcto;
 }
 
@@ -294,7 +383,8 @@ bool ArchivoIni::leer(DocumentoIni& documento, std::vector<std::string>& lineas,
 bool ArchivoIni::generar(const DocumentoIni& documento) const {
     std::vector<std::string> lineas;
     for (const auto& par : documento) anadirSeccionGenerada(lineas, par.first, par.second);
-    return reemplazarArchivo(ruta, unirLineas(lineas));
+    std::string contenido;
+    return informar(textoGuardable("", lineas, contenido) && reemplazarArchivo(ruta, contenido), ruta);
 }
 
 bool ArchivoIni::escribir(const DocumentoIni& documento) const {
@@ -305,9 +395,31 @@ bool ArchivoIni::escribir(const DocumentoIni& documento) const {
     DocumentoIni previo;
     std::vector<std::string> lineas;
     bool conMarcaBom = false;
-    if (!leer(previo, lineas, conMarcaBom)) return false;
+    if (!leer(previo, lineas, conMarcaBom)) return informar(false, ruta);
 
-    std::string contenido = conMarcaBom ? kMarcaBom : "";
-    contenido += unirLineas(Fusion(documento, previo).fusionar(lineas));
-    return reemplazarArchivo(ruta, contenido);
+    std::string contenido;
+    const bool correcto = textoGuardable(conMarcaBom ? kMarcaBom : "", Fusion(documento, previo).fusionar(lineas),
+                                         contenido) &&
+                          reemplazarArchivo(ruta, contenido);
+    return informar(correcto, ruta);
+}
+
+void ArchivoIni::limpiarTemporales() const {
+    const std::string destino = destinoDe(ruta);
+    const std::size_t barra = destino.rfind('/');
+    const std::string carpeta = barra == std::string::npos ? "." : destino.substr(0, barra + 1);
+    const std::string prefijo = destino.substr(barra == std::string::npos ? 0 : barra + 1) + ".";
+    DIR* dir = opendir(carpeta.c_str());
+    if (dir == nullptr) return;
+    const std::time_t ahora = std::time(nullptr);
+    while (const dirent* entrada = readdir(dir)) {
+        const std::string nombre = entrada->d_name;
+        if (!esTemporal(nombre, prefijo)) continue;
+        const std::string ruta = (barra == std::string::npos ? "" : carpeta) + nombre;
+        struct stat info {};
+        // A fresh one may belong to another copy of the game saving right now.
+        if (lstat(ruta.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ahora - info.st_mtime > kEdadTemporal)
+            ::unlink(ruta.c_str());
+    }
+    closedir(dir);
 }

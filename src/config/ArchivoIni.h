@@ -24,8 +24,11 @@ LineaIni analizarLinea(const std::string& linea);
 // An INI file on disk. Reading always leaves a usable document, whatever the
 // file holds; writing keeps the file's own lines, order, spacing, case and
 // comments wherever it can, and replaces the file in one step (a temporary
-// file in the same folder renamed over it), so the old file is either fully
-// replaced or left exactly as it was.
+// file beside it renamed over it), so the old file is either fully replaced or
+// left exactly as it was. A symbolic link is written through: its target
+// changes, the link stays. Where no temporary file can be made, the file is
+// rewritten in place and restored if that fails. A failed save is reported on
+// standard error.
 class ArchivoIni {
 public:
     // Larger files are refused rather than loaded: no settings file comes
@@ -54,4 +57,8 @@ public:
 
     // Writes the document as a fresh file (any old content is replaced).
     bool generar(const DocumentoIni& documento) const;
+
+    // Removes temporary files a save killed midway left beside the file
+    // (its name, a dot and six letters or digits), once they are a minute old.
+    void limpiarTemporales() const;
 };

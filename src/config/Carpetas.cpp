@@ -104,6 +104,10 @@ bool crearCarpetasDe(const std::string& rutaArchivo) {
     fs::path parcial;
     for (const fs::path& parte : carpeta) {
         parcial /= parte;
+        // A folder that is there is left alone (a browser's file system
+        // refuses mkdir on its root with another error than EEXIST).
+        struct stat info {};
+        if (::stat(parcial.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) continue;
         if (::mkdir(parcial.c_str(), 0700) != 0 && errno != EEXIST) return false;
     }
     return true;

@@ -20,12 +20,18 @@ std::string aMinusculas(const std::string& texto) {
 std::string sustituir(const std::string& texto, const std::string& patron,
                       const std::string& reemplazo) {
     if (patron.empty()) return texto;
-    std::string resultado = texto;
-    std::size_t pos = resultado.find(patron);
-    while (pos != std::string::npos) {
-        resultado.replace(pos, patron.size(), reemplazo);
-        pos = resultado.find(patron, pos + reemplazo.size());
+    // Built by appending, never by replacing inside the text: a replacement of
+    // another length would move the whole tail each time, quadratic in a line
+    // made of many patterns.
+    std::string resultado;
+    resultado.reserve(texto.size());
+    std::size_t desde = 0;
+    for (std::size_t pos = texto.find(patron); pos != std::string::npos; pos = texto.find(patron, desde)) {
+        resultado.append(texto, desde, pos - desde);
+        resultado += reemplazo;
+        desde = pos + patron.size();
     }
+    resultado.append(texto, desde, std::string::npos);
     return resultado;
 }
 

@@ -1,5 +1,7 @@
 #include "enemigos/Boss.h"
 
+#include "comun/Reescalado.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -121,18 +123,16 @@ void Boss::moverJefe() {
 
 // Four ordinary enemy heights and widths; the position follows the window.
 void Boss::reescalarJefe() {
-    const int H = GetScreenHeight();
-    const int W = GetScreenWidth();
-    if (H != ultimoAlto) {
-        const float f = ultimoAlto > 0 ? static_cast<float>(H) / ultimoAlto : 1.0f;
-        reescalarAlto(destino, pivote, static_cast<float>(H), f, 4);
-        alturaSalto *= f;
-        ultimoAlto = H;
+    // A minimised window (size 0) leaves everything as it was.
+    const Reescalado r = reescaladoVentana(ultimoAncho, ultimoAlto);
+    if (r.alto) {
+        reescalarAlto(destino, pivote, static_cast<float>(r.nuevoAlto), r.razonAlto, 4);
+        alturaSalto *= r.razonAlto;
+        ultimoAlto = r.nuevoAlto;
     }
-    if (W != ultimoAncho) {
-        const float f = ultimoAncho > 0 ? static_cast<float>(W) / ultimoAncho : 1.0f;
-        reescalarAncho(destino, pivote, static_cast<float>(W), f, 4);
-        ultimoAncho = W;
+    if (r.ancho) {
+        reescalarAncho(destino, pivote, static_cast<float>(r.nuevoAncho), r.razonAncho, 4);
+        ultimoAncho = r.nuevoAncho;
     }
 }
 

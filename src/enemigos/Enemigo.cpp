@@ -1,5 +1,7 @@
 #include "enemigos/Enemigo.h"
 
+#include "comun/Reescalado.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -76,11 +78,11 @@ void Enemigo::construirFamilia(const char* const* rutas, const int* cuadros, int
 }
 
 void Enemigo::reescalar() {
-    const int H = GetScreenHeight();
-    const int W = GetScreenWidth();
-    if (H != ultimoAlto) {
-        const float f = ultimoAlto > 0 ? static_cast<float>(H) / ultimoAlto : 1.0f;
-        reescalarAlto(destino, pivote, static_cast<float>(H), f);
+    // A minimised window (size 0) leaves everything as it was.
+    const Reescalado r = reescaladoVentana(ultimoAncho, ultimoAlto);
+    if (r.alto) {
+        const float f = r.razonAlto;
+        reescalarAlto(destino, pivote, static_cast<float>(r.nuevoAlto), f);
         velMuerteY *= f;
         inicioMuerteY *= f;
         rectAparicion.y *= f;
@@ -90,18 +92,18 @@ void Enemigo::reescalar() {
         if (entrada > 0 && !entradaSinPasos && quedan > 0)
             // The glide aims 5 % short of the spawn height after a resize.
             entradaPasoY = (rectAparicion.y - 0.05 * rectAparicion.y - destino.y) / quedan;
-        ultimoAlto = H;
+        ultimoAlto = r.nuevoAlto;
     }
-    if (W != ultimoAncho) {
-        const float f = ultimoAncho > 0 ? static_cast<float>(W) / ultimoAncho : 1.0f;
-        reescalarAncho(destino, pivote, static_cast<float>(W), f);
+    if (r.ancho) {
+        const float f = r.razonAncho;
+        reescalarAncho(destino, pivote, static_cast<float>(r.nuevoAncho), f);
         velMuerteX *= f;
         rectAparicion.x *= f;
         toleranciaX *= f;
         const int quedan = entradaDuracion - entradaContador;
         if (entrada > 0 && !entradaSinPasos && quedan > 0)
             entradaPasoX = (rectAparicion.x - destino.x) / static_cast<double>(quedan);
-        ultimoAncho = W;
+        ultimoAncho = r.nuevoAncho;
     }
 }
 

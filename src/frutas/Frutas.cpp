@@ -42,7 +42,8 @@ Rectangle Frutas::origenPuntos(int indice) { return ORIGENES_PUNTOS[std::clamp(i
 void Frutas::actualizar() {
     reescalarCentrado(destino, pivote, ultimoAlto, ultimoAncho);
     const int H = GetScreenHeight();
-    if (destino.y > H + 10) destino.y = -50;
+    // A minimised window (size 0) has no bottom to wrap from.
+    if (H > 0 && destino.y > H + 10) destino.y = -50;
     if (temporizando && milisegundos() - inicioTemporizador > ESPERA_MS) terminada = true;
     if (!cogidaJ1 && !cogidaJ2) return;
     origen = origenPuntos(indiceFruta);

@@ -265,6 +265,9 @@ void Juego::salirDeDemo(int estado) {
 
 void Juego::actualizarJuego() {
     if (enDemo && terminarDemo()) return;
+    // A minimised window has no size for the world to be placed in: play
+    // waits, and everything is where it was when the window comes back.
+    if (GetScreenWidth() <= 0 || GetScreenHeight() <= 0) return;
     if (mundo->nivelTerminado) {
         if (estadoJuego == ESTADO_JEFE)
             ganarPartida();
@@ -589,11 +592,12 @@ void Juego::prepararNuevaPartida(bool guardar) {
     mundo->estadoJ1 = EstadoJugador{};
     mundo->estadoJ2 = EstadoJugador{};
     jugador1.nivel = jugador2.nivel = 0;
+    // Stored before level 1 is read again: an unreadable map ends the program.
+    if (guardar) m.guardarRecord();
     marco.reiniciar("resources/mapa_nivel_1/bloque_grande.png", 1);
     mapa.reiniciar("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt");
     mapa.musica.musicaJefe = false;
     poblarPrimerNivel();
-    if (guardar) m.guardarRecord();
 }
 
 // The world of a new game: level 1's enemies, no bubble, no fruit.

@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "comun/Recursos.h"
+#include "config/ArchivoIni.h"
 #include "menus/NombresTeclas.h"
+#include "menus/ZonaRaton.h"
 
 namespace {
 
@@ -136,11 +138,7 @@ constexpr const char* PIE_FLECHAS = "Flechas: elegir y cambiar    ESPACIO: nueva
 constexpr const char* PIE_ESPERA = "ESC cancela";
 constexpr const char* AVISO_TECLA = "Pulse una tecla para asignarla a la funcionalidad ";
 
-// Inclusive: a pointer on the right or bottom edge is on the item.
-bool dentro(Vector2 p, const Rectangle& r) {
-    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
-}
-bool ratonSobre(const Rectangle& zona) { return dentro(GetMousePosition(), zona); }
+bool ratonSobre(const Rectangle& zona) { return dentroConBordes(GetMousePosition(), zona); }
 
 int medir(const std::string& texto, int tamano) { return MeasureText(texto.c_str(), tamano); }
 
@@ -275,6 +273,8 @@ MenuOpciones::MenuOpciones(std::string rutaAjustes_, std::string rutaFabrica_)
     fondoControles = Recursos::textura("resources/main_menu/controls.png");
     sonidoRollover = Recursos::sonido("resources/music/rollover.mp3");
     sonidoClic = Recursos::sonido("resources/music/clic.mp3");
+    // What a save killed midway left beside the file goes first.
+    ArchivoIni(rutaAjustes).limpiarTemporales();
     leerAjustes(ajustes, rutaAjustes, rutaFabrica);
     for (int i = 0; i < NUM_TECLAS; ++i) teclasEdicion[i] = ajustes.teclas[i];
     ajustesAlEntrar = ajustes;
@@ -420,9 +420,9 @@ void MenuOpciones::seguirRaton() {
     }
     if (!ratonManda) return;
     for (int f = 0; f < NUM_FILAS; ++f) {
-        const bool sobre = dentro(p, elementoFila(f).zona) ||
-                           (f == FILA_VOLUMEN && (dentro(p, elementoOpcion(OPCION_VOLUMEN_MENOS).zona) ||
-                                                  dentro(p, elementoOpcion(OPCION_VOLUMEN_MAS).zona)));
+        const bool sobre = dentroConBordes(p, elementoFila(f).zona) ||
+                           (f == FILA_VOLUMEN && (dentroConBordes(p, elementoOpcion(OPCION_VOLUMEN_MENOS).zona) ||
+                                                  dentroConBordes(p, elementoOpcion(OPCION_VOLUMEN_MAS).zona)));
         if (sobre && foco != f) {
             foco = f;
             esperandoTecla = false;

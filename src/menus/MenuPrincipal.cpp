@@ -4,6 +4,7 @@
 
 #include "comun/Geometria.h"
 #include "comun/Recursos.h"
+#include "menus/ZonaRaton.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "comun/Recursos.h"
 
 namespace {
@@ -19,6 +21,27 @@ constexpr float ESCALA_25D = 1.5f;
 constexpr int RONDA_APARECE = 120;
 constexpr int RONDA_TERMINA = 300;
 constexpr int NIVEL_JEFE = 11;
+
+// A map holds at most one block per cell of the grid; more only slows every
+// frame down.
+constexpr std::size_t MAX_BLOQUES = COLUMNAS * FILAS;
+
+// A value brought into [minimo, maximo] (a NaN becomes minimo). True when it changed.
+template <typename T>
+bool acotar(T& valor, T minimo, T maximo) {
+    const T antes = valor;
+    valor = valor >= minimo ? (valor <= maximo ? valor : maximo) : minimo;
+    return !(valor == antes);
+}
+
+// A block reaches at most one grid's size beyond the grid on every side: far
+// enough to be wholly off screen, and its window edges stay small numbers.
+bool acotarBloque(Bloque& b) {
+    bool cambiado = acotar(b.columna, -static_cast<float>(COLUMNAS), 2.0f * COLUMNAS);
+    cambiado = acotar(b.fila, -static_cast<float>(FILAS), 2.0f * FILAS) || cambiado;
+    cambiado = acotar(b.ancho, 0, 2 * COLUMNAS) || cambiado;
+    return acotar(b.alto, 0, 2 * FILAS) || cambiado;
+}
 
 using escenario::divisorDeMargen;
 using escenario::origenDe;
@@ -44,17 +67,35 @@ Mapa::Mapa(const std::string& rutaTextura, const std::string& rutaMapa, float ma
 }
 
 std::vector<Bloque> Mapa::leerMapa(const std::string& rutaMapa) {
-    std::ifstream archivo(rutaMapa);
-    if (!archivo) {
+    // Only a regular file: a folder would read as an empty level, and a pipe
+    // would hang the start-up waiting for data.
+    struct stat info {};
+    const bool regular = stat(rutaMapa.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    std::ifstream archivo;
+    if (regular) archivo.open(rutaMapa);
+    if (!regular || !archivo) {
         // Without its platforms a level cannot be played.
         std::fprintf(stderr, "Spumora: cannot open the map file \"%s\"\n", rutaMapa.c_str());
         std::exit(1);
     }
     std::vector<Bloque> lista;
     Bloque b;
+    std::size_t sobrantes = 0;
+    bool acotado = false;
     while (archivo >> b.columna >> b.fila >> b.ancho >> b.alto) {
+        if (lista.size() == MAX_BLOQUES) {
+            ++sobrantes;
+            continue;
+        }
+        acotado = acotarBloque(b) || acotado;
         lista.push_back(b);
     }
+    if (sobrantes > 0)
+        std::fprintf(stderr, "Spumora: map \"%s\": %zu blocks past the first %zu ignored\n", rutaMapa.c_str(),
+                     sobrantes, MAX_BLOQUES);
+    if (acotado)
+        std::fprintf(stderr, "Spumora: map \"%s\": values far outside the grid brought to its edge\n",
+                     rutaMapa.c_str());
     return lista;
 }
 

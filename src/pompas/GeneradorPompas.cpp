@@ -35,6 +35,7 @@ std::shared_ptr<Pompa> GeneradorPompas::crear() const {
     const float fx = r2 % 2 == 0 ? fx1 : fx2;
     const int vida = t == 2 ? 3600 : 7200;
     auto p = std::make_shared<Pompa>(textura, Rectangle{fx * W, fy * H, 32, 32}, 0.0f, 0.0f, vida, false);
+    p->delNivel = true;
 
     if ((t == 4 || t == 5 || t == 7) && std::rand() % 100 < 50) p->hacerAgua();
     if (t == 8 && std::rand() % 100 < 50) p->hacerRayo();

@@ -267,9 +267,25 @@ void GestorPompas::avanzarPrisa() {
     }
 }
 
+// The players' own bubbles never hold the level's back. The level's own are
+// bounded alone: when a new one comes with the bound reached, the oldest of
+// them that is not bursting leaves.
 void GestorPompas::generarPompa() {
     std::shared_ptr<Pompa> nueva = generador.generar();
-    if (nueva && pompas.size() < MAX_POMPAS_NIVEL) pompas.push_back(std::move(nueva));
+    if (!nueva) return;
+    std::size_t delNivel = 0;
+    auto masVieja = pompas.end();
+    for (auto it = pompas.begin(); it != pompas.end(); ++it) {
+        const Pompa* p = it->get();
+        if (p == nullptr || !p->delNivel || p->terminada || p->perdida) continue;
+        ++delNivel;
+        if (masVieja == pompas.end() && !p->explotando()) masVieja = it;
+    }
+    if (delNivel >= MAX_POMPAS_NIVEL) {
+        if (masVieja == pompas.end()) return;
+        pompas.erase(masVieja);
+    }
+    pompas.push_back(std::move(nueva));
 }
 
 // A chain is a run of enemy-bubble pops by one player on consecutive frames;

@@ -27,8 +27,9 @@ class Mapa;
 // list twice for a while.
 class GestorPompas {
 public:
-    // The level stops releasing bubbles of its own while this many are in play
-    // (water and lightning bubbles never age and would pile up otherwise).
+    // At most this many of the level's own bubbles are in play (water and
+    // lightning bubbles never age and would pile up otherwise); the players'
+    // bubbles do not count.
     static constexpr std::size_t MAX_POMPAS_NIVEL = 48;
 
     GestorPompas();

@@ -85,7 +85,12 @@ bool Marcador::guardarRecord() const {
     const ArchivoIni archivo(rutaArchivo);
     DocumentoIni documento;
     archivo.leer(documento);
-    documento.seccion("score").valor("high_score") = std::to_string(record);
+    // Another copy of the game or an editor may have stored a higher one since
+    // this one was read (or this one could not be read at start): keep that.
+    std::string& guardado = documento.seccion("score").valor("high_score");
+    std::uint32_t previo = 0;
+    const bool hayPrevio = leerNatural32(guardado, previo);
+    guardado = std::to_string(hayPrevio && previo > record ? previo : record);
     return archivo.escribir(documento);
 }
 

@@ -40,7 +40,8 @@ public:
     // The high score as stored; a value that is not an unsigned 32-bit
     // decimal leaves the record as it is.
     void cargarRecord();
-    // Merges the high score into the file, keeping everything else in it.
+    // Merges the high score into the file, keeping everything else in it; a
+    // higher score already stored there is never lowered.
     bool guardarRecord() const;
 
     // Extra lives are earned by crossing 30000 and then 100000 points; a

@@ -145,14 +145,15 @@ std::shared_ptr<Enemigo> Pompa::flotar(EstadoJugador& jugador1, EstadoJugador& j
 
     const float W = static_cast<float>(GetScreenWidth());
     const float H = static_cast<float>(GetScreenHeight());
-    if (corrientes == 5 || corrientes == 9) {
+    if ((corrientes == 5 || corrientes == 9) && H > 0) {
         if (destino.y > 1.0771f * H)
             destino.y = -0.07f * H;
         else if (destino.y < -0.0771f * H)
             destino.y = 1.07f * H;
     }
-    if (destino.x < 0.07f * W) destino.x = 0.07f * W;
-    if (destino.x > 0.93f * W) destino.x = 0.93f * W;
+    // A minimised window (size 0) has no sides to keep the bubble within.
+    if (W > 0 && destino.x < 0.07f * W) destino.x = 0.07f * W;
+    if (W > 0 && destino.x > 0.93f * W) destino.x = 0.93f * W;
     // Boss-level bubbles rise for ever: once entirely more than two heights
     // above the window nothing can bring them back, and they are gone.
     if (corrientes == 10 && destino.y + destino.height / 2 < -2 * destino.height) perdida = true;

@@ -71,6 +71,7 @@ public:
     double unidadY = 1.0;
     int orientacionReventador = 1;  // facing of whoever popped a lightning bubble
     bool deJugador1 = true;
+    bool delNivel = false;  // released by the level, not blown by a player
     int vidaInicial = 0;
     int vida = 0;  // frames left; VIDA_ETERNA never; -1 once burst
     bool terminada = false;  // burst animation over: the world removes it

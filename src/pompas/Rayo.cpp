@@ -50,7 +50,8 @@ void Rayo::actualizar(EstadoJugador& jugador1, EstadoJugador& jugador2, bool sil
             }
         }
         const float W = static_cast<float>(GetScreenWidth());
-        if (destino.x + destino.width / 2 < 0 || destino.x - destino.width / 2 > W) quitar = true;
+        // A minimised window (size 0) is no reason to drop a bolt.
+        if (W > 0 && (destino.x + destino.width / 2 < 0 || destino.x - destino.width / 2 > W)) quitar = true;
     }
     animar();
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -12,6 +14,9 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utime.h>
 
 #include "config/ArchivoIni.h"
 
@@ -485,6 +490,143 @@ TEST_F(ArchivoIniTest, EscrituraCortadaDejaIntactoElArchivoViejo) {
     EXPECT_FALSE(generado);
     EXPECT_EQ(bytesDe(), original);
     EXPECT_EQ(contenidoCarpeta(), (std::vector<std::string>{"config.ini"}));
+}
+
+// A folder the game may not write in, holding a settings file it may write:
+// no temporary file can be made, so the file is rewritten in place, and a
+// write that fails there (a file-size limit) puts the old bytes back. Run in a
+// child process without root's rights, which would ignore the folder's mode.
+TEST_F(ArchivoIniTest, CarpetaDeSoloLecturaEscribeEnElSitio) {
+    struct Caso {
+        const char* nombre;
+        std::size_t largoValor;
+        rlim_t limite;
+        bool guardado;
+    };
+    const Caso casos[] = {
+        {"fits", 5, RLIM_INFINITY, true},
+        {"cut by the file-size limit", 64 * 1024, 4096, false},
+    };
+    const std::string original = "; mine\n[score]\nhigh_score = 1200\n";
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ponerBytes(original);
+        ASSERT_EQ(chmod(ruta().c_str(), 0666), 0);
+        ASSERT_EQ(chmod(carpeta.c_str(), 0555), 0);
+        const pid_t hijo = fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(9);
+            const rlimit limite{caso.limite, caso.limite};
+            if (caso.limite != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limite) != 0) _exit(8);
+            DocumentoIni documento;
+            ArchivoIni archivo(ruta());
+            if (!archivo.leer(documento)) _exit(7);
+            documento.seccion("score").valor("high_score") = std::string(caso.largoValor, '9');
+            _exit(archivo.escribir(documento) ? 0 : 1);
+        }
+        int estado = 0;
+        waitpid(hijo, &estado, 0);
+        chmod(carpeta.c_str(), 0755);
+        ASSERT_TRUE(WIFEXITED(estado)) << "status " << estado;
+        EXPECT_EQ(WEXITSTATUS(estado), caso.guardado ? 0 : 1);
+        EXPECT_EQ(bytesDe(), caso.guardado ? "; mine\r\n[score]\r\nhigh_score = 99999\r\n" : original);
+        EXPECT_EQ(contenidoCarpeta(), (std::vector<std::string>{"config.ini"}));
+    }
+}
+
+// A settings file that is a symbolic link stays one: the save goes to its
+// target, and its temporary file is made beside the target.
+TEST_F(ArchivoIniTest, EnlaceSimbolicoSeEscribeATraves) {
+    fs::create_directory(carpeta / "real");
+    ponerBytes("[score]\nhigh_score=1\n", "real/ajustes.ini");
+    fs::create_symlink("real/ajustes.ini", carpeta / "config.ini");
+    DocumentoIni documento;
+    ASSERT_TRUE(ArchivoIni(ruta()).leer(documento));
+    documento.seccion("score").valor("high_score") = "2";
+    ASSERT_TRUE(ArchivoIni(ruta()).escribir(documento));
+    EXPECT_TRUE(fs::is_symlink(carpeta / "config.ini"));
+    EXPECT_EQ(bytesDe("real/ajustes.ini"), "[score]\r\nhigh_score=2\r\n");
+    EXPECT_EQ(contenidoCarpeta(), (std::vector<std::string>{"config.ini", "real"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta / "real"), fs::directory_iterator()), 1);
+}
+
+// A save killed midway leaves its temporary file: the next start removes the
+// game's own once they are a minute old, and nothing else.
+TEST_F(ArchivoIniTest, TemporalesAbandonadosSeBorranAlEmpezar) {
+    ponerBytes("[a]\nk=1\n");
+    for (const char* nombre : {"config.ini.Ab12Cd", "config.ini.Zz9xY8", "config.ini.bak", "config.ini.Ab12Cde", "otro.Ab12Cd"})
+        ponerBytes("x", nombre);
+    const utimbuf antiguo{std::time(nullptr) - 3600, std::time(nullptr) - 3600};
+    for (const char* nombre : {"config.ini.Ab12Cd", "config.ini.bak", "config.ini.Ab12Cde", "otro.Ab12Cd"})
+        ASSERT_EQ(utime(ruta(nombre).c_str(), &antiguo), 0);
+    ArchivoIni(ruta()).limpiarTemporales();
+    EXPECT_EQ(contenidoCarpeta(), (std::vector<std::string>{"config.ini", "config.ini.Ab12Cde", "config.ini.Zz9xY8",
+                                                            "config.ini.bak", "otro.Ab12Cd"}));
+}
+
+// Past a file-size limit the kernel kills a writer with SIGXFSZ unless it is
+// ignored: the save must fail cleanly instead, old file kept, nothing left.
+TEST_F(ArchivoIniTest, LimiteDeTamanoNoMataAlJuego) {
+    const std::string original = "[score]\nhigh_score = 1200\n";
+    ponerBytes(original);
+    const auto guardarConLimite = [this] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limite{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limite);
+        DocumentoIni documento;
+        documento.seccion("score").valor("high_score") = std::string(64 * 1024, '9');
+        std::exit(ArchivoIni(ruta()).escribir(documento) ? 0 : 3);
+    };
+    EXPECT_EXIT(guardarConLimite(), testing::ExitedWithCode(3), "could not save");
+    EXPECT_EQ(bytesDe(), original);
+    EXPECT_EQ(contenidoCarpeta(), (std::vector<std::string>{"config.ini"}));
+}
+
+// Files a broken or hostile machine may hold, each made here: every one is
+// read and saved with its content kept, and the saved file reads again.
+TEST_F(ArchivoIniTest, ArchivosHostilesSeLeenYSeGuardan) {
+    struct Caso {
+        const char* nombre;
+        std::function<std::string()> bytes;
+        std::function<void(const DocumentoIni&)> comprobar;
+    };
+    const std::size_t escapes = 800 * 1000;  // a 1.6 MB key
+    const Caso casos[] = {
+        {"a key of many escaped '='",
+         [&] {
+             std::string t = "[a]\n";
+             for (std::size_t i = 0; i < escapes; ++i) t += "\\=";
+             return t + "=1\n";
+         },
+         [&](const DocumentoIni& d) {
+             ASSERT_NE(d.buscar("a"), nullptr);
+             EXPECT_NE(d.buscar("a")->buscar(std::string(escapes, '=')), nullptr);
+         }},
+        {"over 8 MB of blank lines, which CRLF line ends would double",
+         [] { return "[score]\nhigh_score=77777\n" + std::string(8500 * 1000, '\n'); },
+         [](const DocumentoIni& d) { EXPECT_EQ(*d.buscar("score")->buscar("high_score"), "5"); }},
+        {"200000 section headers",
+         [] {
+             std::string t;
+             for (int i = 0; i < 200 * 1000; ++i) t += "[s" + std::to_string(i) + "]\n";
+             return t;
+         },
+         [](const DocumentoIni& d) { EXPECT_EQ(d.tamano(), 200u * 1000u + 1); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ponerBytes(caso.bytes());
+        const ArchivoIni archivo(ruta());
+        DocumentoIni documento;
+        ASSERT_TRUE(archivo.leer(documento));
+        documento.seccion("score").valor("high_score") = "5";
+        ASSERT_TRUE(archivo.escribir(documento));
+        EXPECT_LE(fs::file_size(ruta()), ArchivoIni::tamanoMaximo);
+        DocumentoIni releido;
+        ASSERT_TRUE(archivo.leer(releido));
+        caso.comprobar(releido);
+    }
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ TEST(Partida, EmpezarPerderYVolverAEmpezar) {
     // The end of the game stores the high score: not in the repository's config.ini.
     CarpetaFixtura carpeta{"partida"};
     juego->mundo->marcador.rutaArchivo = (carpeta.dir / "config.ini").string();
+    juego->records.rutaArchivo = juego->mundo->marcador.rutaArchivo;
     Jugador& j1 = juego->jugador1;
     juego->creditos.creditos = 1;
     j1.destino = {300, 300, 32, 32};
@@ -128,12 +129,7 @@ TEST(Partida, EmpezarPerderYVolverAEmpezar) {
     }
     ASSERT_EQ(juego->estadoJuego, ESTADO_FINAL);
     EXPECT_EQ(juego->pantallaFinal.nivelAlcanzado, 1);
-    n = 0;
-    while (juego->estadoJuego != ESTADO_TITULO && n < 700) {
-        ventana::correrFrames(*juego, 1);
-        ++n;
-    }
-    ASSERT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    ASSERT_TRUE(ventana::hastaElTitulo(*juego));
     EXPECT_EQ(j1.vidas, 2);
     EXPECT_EQ(j1.entrada, 2);
     EXPECT_FALSE(j1.muerto || j1.muerteTerminada);

@@ -69,16 +69,6 @@ protected:
         for (int i = 0; i < 600 && !j.muerteTerminada && juego.estadoJuego != ESTADO_FINAL; ++i) juego.paso();
         return j.muerteTerminada;
     }
-    // After the end screen: ENTER three times for each player writing
-    // initials, then the table until the title; false if it never comes.
-    static bool pasarRecordsHastaTitulo(Juego& juego) {
-        for (int i = 0; i < 20 && juego.estadoJuego == ESTADO_INICIALES; ++i) {
-            tocar(juego, KEY_ENTER);
-            juego.paso();
-        }
-        for (int i = 0; i <= Juego::FRAMES_RECORDS && juego.estadoJuego == ESTADO_RECORDS; ++i) juego.paso();
-        return juego.estadoJuego == ESTADO_TITULO;
-    }
     static bool muestraTitulo(const Juego& juego, int imagen) {
         return juego.menuPrincipal.imagenActual.id == juego.menuPrincipal.imagenesTitulo[imagen].id;
     }
@@ -240,7 +230,7 @@ TEST_F(FlujoArcade, PantallaFinalYNuevaPartida) {
     std::string esperado = ajustes;
     esperado.replace(esperado.find("41000"), 5, "50000");
     EXPECT_EQ(leerArchivo("config.ini"), esperado) << "the high score is stored as the game ends";
-    ASSERT_TRUE(pasarRecordsHastaTitulo(*juego));
+    ASSERT_TRUE(ventana::hastaElTitulo(*juego));
 
     // A new game is ready: level 1, scores 0, nobody in, the record kept and stored.
     EXPECT_EQ(marcador.puntosJ1, 0u);
@@ -287,7 +277,7 @@ TEST_F(FlujoArcade, PartidasDeUnoYDosJugadoresHastaVolverAlTitulo) {
     std::string esperado = ajustes;
     esperado.replace(esperado.find("41000"), 5, "45000");
     EXPECT_EQ(leerArchivo("config.ini"), esperado);
-    ASSERT_TRUE(pasarRecordsHastaTitulo(*juego));
+    ASSERT_TRUE(ventana::hastaElTitulo(*juego));
     EXPECT_EQ(juego->jugador1.vidas, 2);
     EXPECT_FALSE(juego->jugador1.muerteTerminada);
     EXPECT_EQ(marcador.puntosJ1, 0u);
@@ -312,7 +302,7 @@ TEST_F(FlujoArcade, PartidasDeUnoYDosJugadoresHastaVolverAlTitulo) {
     EXPECT_TRUE(juego->pantallaFinal.dosJugadores);
 
     ventana::correrFrames(*juego, 600);
-    ASSERT_TRUE(pasarRecordsHastaTitulo(*juego));
+    ASSERT_TRUE(ventana::hastaElTitulo(*juego));
     EXPECT_EQ(juego->jugador2.vidas, 2);
     EXPECT_FALSE(marcador.jugador2Activo);
     EXPECT_FALSE(juego->contadorVida.dosJugadores);
@@ -360,7 +350,7 @@ TEST_F(FlujoArcade, QuienSaleDeLaPartidaYaNoCuentaEnElMundo) {
     for (int i = 0; i < 600 && juego->estadoJuego != ESTADO_FINAL; ++i) juego->paso();
     ASSERT_EQ(juego->estadoJuego, ESTADO_FINAL);
     ventana::correrFrames(*juego, 600);
-    ASSERT_TRUE(pasarRecordsHastaTitulo(*juego));
+    ASSERT_TRUE(ventana::hastaElTitulo(*juego));
     tocar(*juego, juego->teclaJugar1);
     ASSERT_TRUE(esperarAlJugador(*juego, juego->jugador1));
     EXPECT_TRUE(ausente(mundo.estadoJ2));

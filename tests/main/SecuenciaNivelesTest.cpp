@@ -13,7 +13,9 @@
 #include "harness/Entrada.h"
 #include "harness/Ventana.h"
 #include "main/Juego.h"
+#include "frutas/Frutas.h"
 #include "nivel/TablaNiveles.h"
+#include "pompas/Pompa.h"
 
 namespace {
 
@@ -166,8 +168,7 @@ TEST_F(SecuenciaNiveles, UnaPartidaGanadaDelNivel1AlJefeYDeVueltaAlTitulo) {
     ventana::guardarCaptura("final_ganado");
 
     // The next game starts from level 1 with its own music and robots.
-    for (int i = 0; i < 700 && j.estadoJuego != ESTADO_TITULO; ++i) j.paso();
-    ASSERT_EQ(j.estadoJuego, ESTADO_TITULO);
+    ASSERT_TRUE(ventana::hastaElTitulo(j));
     EXPECT_FALSE(j.mapa.musica.musicaJefe);
     EXPECT_EQ(m.generador.tipoNivel, 0);
     EXPECT_EQ(tiposEnemigos(), tiposRoster(1));
@@ -213,4 +214,41 @@ TEST_F(SecuenciaNiveles, AguaYRayosEnUnNivel) {
     // out of the side.
     ventana::correrFrames(j, 600);
     EXPECT_TRUE(m.rayos.empty());
+}
+
+// A minimised window reports a size of 0 × 0: for those frames play waits,
+// and when the window comes back every object is where it was (one frame of
+// movement at most), its size unchanged.
+TEST_F(SecuenciaNiveles, UnaVentanaDeTamanoCeroDejaTodoEnSuSitio) {
+    empezarPartida();
+    Juego& j = *juego;
+    GestorPompas& m = *j.mundo;
+    ventana::correrFrames(j, 300);
+    sobrevivir();
+    m.rayos.emplace_back(m.texturaRayo, Rectangle{600, 140, 32, 32}, m.sonidoRayo);
+    m.pompas.push_back(std::make_shared<Pompa>(Texture2D{}, Rectangle{60, 200, 32, 32}, 0.0f, 0.0f, VIDA_ETERNA, false));
+    m.frutas.push_back(std::make_shared<Frutas>(500, Rectangle{400, 440, 32, 32}, Vector2{16, 16}, 450, 800));
+    const auto fotografia = [&] {
+        std::vector<Rectangle> r{j.jugador1.destino};
+        for (const auto& e : m.enemigos) r.push_back(e->destino);
+        for (const auto& p : m.pompas) r.push_back(p->destino);
+        for (const auto& f : m.frutas) r.push_back(f->destino);
+        for (const Rayo& y : m.rayos) r.push_back(y.destino);
+        return r;
+    };
+    const std::vector<Rectangle> antes = fotografia();
+    SetWindowSize(0, 0);
+    ASSERT_EQ(GetScreenWidth(), 0);
+    ventana::correrFrames(j, 5);
+    SetWindowSize(800, 450);
+    ventana::correrFrames(j, 1);
+    const std::vector<Rectangle> despues = fotografia();
+    ASSERT_EQ(despues.size(), antes.size());
+    for (std::size_t i = 0; i < antes.size(); ++i) {
+        SCOPED_TRACE("object " + std::to_string(i));
+        EXPECT_NEAR(despues[i].x, antes[i].x, 12);
+        EXPECT_NEAR(despues[i].y, antes[i].y, 12);
+        EXPECT_FLOAT_EQ(despues[i].width, antes[i].width);
+        EXPECT_FLOAT_EQ(despues[i].height, antes[i].height);
+    }
 }

@@ -294,6 +294,51 @@ TEST_F(MenuOpcionesTest, UnaPulsacionCambiaUnSoloElemento) {
     }
 }
 
+// A player clicks where the item is now and lets go where the mouse is: an
+// item whose text shrinks or moves when it acts is no longer under the mouse
+// at the release, and must still take the next click.
+TEST_F(MenuOpcionesTest, CadaClicCuentaAunqueElElementoSeMuevaAlActuar) {
+    const auto clicSinReapuntar = [this](int opcion) {
+        apuntar(menu->elementoOpcion(opcion).zona);
+        entrada::pulsarBoton();
+        frame();
+        entrada::soltarBoton();
+        frame();
+    };
+    menu->ajustes.volumen = 10;
+    for (int esperado : {9, 8, 7}) {
+        clicSinReapuntar(OPCION_VOLUMEN_MENOS);
+        EXPECT_EQ(menu->ajustes.volumen, esperado);
+    }
+    for (int esperado : {1, 2, 0, 1}) {
+        clicSinReapuntar(OPCION_MODO_VENTANA);
+        esperar();
+        EXPECT_EQ(menu->ajustes.screenMode, esperado);
+    }
+}
+
+// The last column and row of pixels of an item belong to it, as on the title.
+TEST_F(MenuOpcionesTest, ElBordeDerechoEInferiorDeCadaElementoCuenta) {
+    for (int opcion = 0; opcion < NUM_OPCIONES; ++opcion) {
+        if (opcion == OPCION_VOLUMEN || opcion == OPCION_RESOLUCION || opcion == OPCION_MODO_VENTANA) continue;
+        SCOPED_TRACE("option " + std::to_string(opcion));
+        const Ajustes antes = menu->ajustes;
+        const Rectangle zona = menu->elementoOpcion(opcion).zona;
+        entrada::moverRaton(static_cast<int>(zona.x + zona.width), static_cast<int>(zona.y + zona.height));
+        entrada::pulsarBoton();
+        frame();
+        entrada::soltarBoton();
+        frame();
+        EXPECT_NE(menu->ajustes, antes);
+    }
+    for (int control = 0; control < NUM_TECLAS; ++control) {
+        const Rectangle zona = menu->elementoControl(control).zona;
+        entrada::moverRaton(static_cast<int>(zona.x + zona.width), static_cast<int>(zona.y + zona.height));
+        frame();
+        EXPECT_EQ(menu->controlSeleccionado, control);
+    }
+}
+
 // What must stay silent: the rollover sound while the mouse goes from one
 // control straight to another, and every sound once effects are off
 // (switching them off included).

@@ -211,10 +211,12 @@ TEST_F(MapaDibujoTest, BloqueEnormeSoloDibujaLoQueCabe) {
     }
     mapa.cambiarNivel(ruta, carpeta.mapa("siguiente.txt", "1 26 2000000000 2000000000\n"));
     for (int i = 0; i < 120; ++i) dibujarMapa(mapa);
-    // The stored values and collision edges stay as read.
-    EXPECT_EQ(mapa.bloques[0].ancho, 2000000000);
-    EXPECT_EQ(mapa.bloques[0].alto, 2000000000);
-    EXPECT_GT(mapa.bloques[0].abajo, 1e9f);
+    // Sizes far beyond the grid are brought to twice its size when read, so
+    // the block still covers the whole window and its edges stay small numbers.
+    EXPECT_EQ(mapa.bloques[0].ancho, 64);
+    EXPECT_EQ(mapa.bloques[0].alto, 52);
+    EXPECT_GT(mapa.bloques[0].abajo, static_cast<float>(GetScreenHeight()));
+    EXPECT_LT(mapa.bloques[0].abajo, 1e5f);
 }
 
 TEST(EscenarioRango, SoloLosIndicesQuePuedenVerse) {

@@ -4,9 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include "harness/Ventana.h"
 #include "harness/Carpeta.h"
+#include "comun/Recursos.h"
 
 namespace {
 
@@ -27,6 +31,84 @@ protected:
         return Mapa("resources/mapa_nivel_1/bloque_pequeno.png", escribir("mapa.txt", texto), 40.0f, 0.0f, 1);
     }
 };
+
+
+// Map and picture files a broken or hostile machine may hold, each made here.
+// Values far outside the grid are brought to its edge where they are read (a
+// window rectangle of 1e9 cells would overflow an int when drawn); a map holds
+// at most one block per cell; what is not a regular file is no map at all (a
+// folder would give an empty level, a pipe would hang the start-up).
+TEST_F(MapaTest, ArchivosHostiles) {
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    struct Caso {
+        const char* nombre;
+        std::function<std::string()> crear;      // makes the file, gives its path
+        std::function<void(const std::string&)> comprobar;
+    };
+    const auto tuberia = [this](const std::string& nombre) {
+        return [this, nombre] {
+            const std::string ruta = (dir / nombre).string();
+            EXPECT_EQ(mkfifo(ruta.c_str(), 0600), 0);
+            return ruta;
+        };
+    };
+    const auto mapaDe = [this](const std::string& texto) { return [this, texto] { return escribir("m.txt", texto); }; };
+    // (The death test runs in a fresh copy of the test, whose folder has another name.)
+    const auto terminaComoSinMapa = [](const std::string& ruta) {
+        const std::string nombre = std::filesystem::path(ruta).filename().string();
+        EXPECT_EXIT(Mapa::leerMapa(ruta), testing::ExitedWithCode(1), "cannot open the map file \".*/" + nombre + "\"");
+    };
+    const Caso casos[] = {
+        {"huge numbers", mapaDe("1e9 3.4e38 2000000000 2000000000\n-3.4e38 -1e9 -5 -7\n"),
+         [this](const std::string& ruta) {
+             testing::internal::CaptureStderr();
+             Mapa mapa("resources/mapa_nivel_1/bloque_pequeno.png", ruta, 40.0f, 0.0f, 1);
+             EXPECT_NE(testing::internal::GetCapturedStderr().find("brought to its edge"), std::string::npos);
+             ASSERT_EQ(mapa.bloques.size(), 2u);
+             EXPECT_EQ(mapa.bloques[0].columna, 64);
+             EXPECT_EQ(mapa.bloques[0].fila, 52);
+             EXPECT_EQ(mapa.bloques[0].ancho, 64);
+             EXPECT_EQ(mapa.bloques[0].alto, 52);
+             EXPECT_EQ(mapa.bloques[1].columna, -32);
+             EXPECT_EQ(mapa.bloques[1].fila, -26);
+             EXPECT_EQ(mapa.bloques[1].ancho, 0);
+             EXPECT_EQ(mapa.bloques[1].alto, 0);
+             // Placed and drawn like any map (the sanitizer build checks every conversion).
+             mapa.actualizar();
+             BeginDrawing();
+             mapa.dibujar();
+             EndDrawing();
+         }},
+        {"100000 records",
+         [this] {
+             std::string t;
+             for (int i = 0; i < 100000; ++i) t += "3 4 1 1\n";
+             return escribir("m.txt", t);
+         },
+         [](const std::string& ruta) {
+             testing::internal::CaptureStderr();
+             EXPECT_EQ(Mapa::leerMapa(ruta).size(), 32u * 26u);
+             EXPECT_NE(testing::internal::GetCapturedStderr().find("99168 blocks past the first 832 ignored"),
+                       std::string::npos);
+         }},
+        {"a folder",
+         [this] {
+             std::filesystem::create_directory(dir / "carpeta");
+             return (dir / "carpeta").string();
+         },
+         terminaComoSinMapa},
+        {"a pipe", tuberia("tuberia"), terminaComoSinMapa},
+        {"a picture that is a pipe", tuberia("dibujo.png"),
+         [](const std::string& ruta) {
+             EXPECT_EQ(Recursos::textura(ruta).id, 0u);
+             EXPECT_EQ(Recursos::sonido(ruta).frameCount, 0u);
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        caso.comprobar(caso.crear());
+    }
+}
 
 }  // namespace
 

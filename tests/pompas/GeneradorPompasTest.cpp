@@ -96,3 +96,32 @@ TEST_F(GeneradorPompasTest, EnOtraVentanaLasPompasTomanSuTamano) {
     EXPECT_FLOAT_EQ(p.pivote.x, 32);
     EXPECT_FLOAT_EQ(p.destino.y, -0.0711f * 900);
 }
+
+// The players' own bubbles never hold the level's back: with the world full
+// of blown bubbles the level still releases its own. The level's are bounded
+// alone: at the bound, a new one makes the oldest of them leave.
+TEST_F(GeneradorPompasTest, LasPompasDeLosJugadoresNoFrenanLasDelNivel) {
+    mundo->generador.establecerNivel(4);
+    const auto soplada = [] {
+        return std::make_shared<Pompa>(Texture2D{}, Rectangle{400, 200, 32, 32}, 0.0f, 0.0f, VIDA_ETERNA, false);
+    };
+    for (std::size_t i = 0; i < GestorPompas::MAX_POMPAS_NIVEL; ++i) mundo->pompas.push_back(soplada());
+    mundo->generador.contador = mundo->generador.intervalo[4] - 1;
+    mundo->actualizar();
+    ASSERT_EQ(mundo->pompas.size(), GestorPompas::MAX_POMPAS_NIVEL + 1);
+    EXPECT_TRUE(mundo->pompas.back()->delNivel);
+
+    mundo->pompas.clear();
+    for (std::size_t i = 0; i < GestorPompas::MAX_POMPAS_NIVEL; ++i) {
+        auto p = soplada();
+        p->delNivel = true;
+        p->vidaInicial = static_cast<int>(i);  // marks its age
+        mundo->pompas.push_back(p);
+    }
+    mundo->generador.contador = mundo->generador.intervalo[4] - 1;
+    mundo->actualizar();
+    ASSERT_EQ(mundo->pompas.size(), GestorPompas::MAX_POMPAS_NIVEL);
+    EXPECT_EQ(mundo->pompas.front()->vidaInicial, 1);  // the oldest left
+    EXPECT_NE(mundo->pompas.back()->vidaInicial, 0);
+    EXPECT_TRUE(mundo->pompas.back()->delNivel);
+}

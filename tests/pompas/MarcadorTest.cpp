@@ -115,6 +115,30 @@ TEST_F(MarcadorTest, ElRecordSigueAlQueLoSupera) {
     EXPECT_EQ(m.record, 4294967295u);
 }
 
+// The save reads the file anyway: a higher score stored there (by another
+// copy of the game, an editor, or a file unreadable at start-up) stays.
+TEST_F(MarcadorTest, GuardarNuncaBajaElRecordGuardado) {
+    struct Caso {
+        const char* guardado;
+        unsigned int propio;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"77777", Marcador::recordInicial, "77777"},  // unreadable when the game started
+        {"90000", 50000, "90000"},                    // raised during the game
+        {"1000", 50000, "50000"},
+        {"not a number", 50000, "50000"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.guardado);
+        Marcador m(20, ruta);
+        m.record = caso.propio;
+        escribir(std::string("[score]\r\nhigh_score=") + caso.guardado + "\r\n");
+        EXPECT_TRUE(m.guardarRecord());
+        EXPECT_EQ(leer(), std::string("[score]\r\nhigh_score=") + caso.esperado + "\r\n");
+    }
+}
+
 TEST_F(MarcadorTest, VidasExtraAl30000YAl100000) {
     struct Caso {
         unsigned int antes, despues;

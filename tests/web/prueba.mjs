@@ -78,7 +78,7 @@ function proporcion(px, [x0, y0, x1, y1], prueba) {
 }
 
 // Colours on screen: the title's letters are of many hues; the level-1 walls
-// are purple bricks; the player is bright green.
+// are teal bricks; the player is bright green.
 const saturado = (r, g, b) => Math.max(r, g, b) - Math.min(r, g, b) > 80;
 const tono = (r, g, b) => {
     const max = Math.max(r, g, b), min = Math.min(r, g, b);
@@ -86,7 +86,7 @@ const tono = (r, g, b) => {
     const h = max === r ? (g - b) / (max - min) : max === g ? 2 + (b - r) / (max - min) : 4 + (r - g) / (max - min);
     return Math.floor((((h * 60) + 360) % 360) / 45);
 };
-const morado = (r, g, b) => b > 90 && r > 50 && g < r && g < b - 30;
+const pared = (r, g, b) => g > 70 && b > 70 && r < g - 30 && r < b - 30;
 const verdeJugador = (r, g, b) => g > 150 && r < 150 && b < 120;
 
 function tonosDelLogo(px) {
@@ -158,7 +158,7 @@ function escribirConfig(pagina, texto) {
 }
 
 // The "IA mode" line of the options screen (label and value).
-const LINEA_IA = [20, 226, 300, 254];
+const LINEA_IA = [445, 240, 650, 264];
 function mismaZona(a, b, [x0, y0, x1, y1]) {
     let distintos = 0;
     for (let y = y0; y < y1; ++y) {
@@ -195,7 +195,7 @@ try {
 
     const titulo = await captura(pagina, "1-titulo");
     comprobar(tonosDelLogo(titulo) >= 4, "the title shows the many-coloured name");
-    comprobar(proporcion(titulo, [0, 80, 50, 400], morado) < 0.2, "the title has no level walls");
+    comprobar(proporcion(titulo, [0, 80, 50, 400], pared) < 0.2, "the title has no level walls");
     const teclas = await pagina.$eval("#teclas", (e) => e.textContent);
     comprobar(/coin/.test(teclas) && /jump/.test(teclas), "the page shows the keys");
 
@@ -203,7 +203,7 @@ try {
     await pulsar(pagina, "Digit1");
     await esperarCuadros(pagina, 60);
     const nivel = await captura(pagina, "2-nivel1");
-    comprobar(proporcion(nivel, [0, 80, 50, 400], morado) > 0.5 && proporcion(nivel, [750, 80, 800, 400], morado) > 0.5,
+    comprobar(proporcion(nivel, [0, 80, 50, 400], pared) > 0.5 && proporcion(nivel, [750, 80, 800, 400], pared) > 0.5,
               "a coin and the start key begin level 1 (its walls on both sides)");
 
     const quieto = await jugadorQuieto(pagina);
@@ -227,7 +227,7 @@ try {
     comprobar(await configGuardada(pagina) === null, "no settings are stored before the first save");
     await abrirOpciones(pagina);
     const fabrica = await captura(pagina, "5-opciones-fabrica");
-    await clicEnJuego(pagina, 40, 238);  // "IA mode: Original" → "Dificil"
+    await clicEnJuego(pagina, 480, 252);  // "IA mode: Original" → "Dificil"
     await apartarRaton(pagina);
     const cambiada = await captura(pagina, "6-opciones-cambiada");
     comprobar(!mismaZona(fabrica, cambiada, LINEA_IA), "a click changes the enemy behaviour on the options screen");
@@ -240,7 +240,9 @@ try {
     await empezar(pagina);
     await abrirOpciones(pagina);
     const recargada = await captura(pagina, "7-opciones-recargada");
-    comprobar(mismaZona(cambiada, recargada, LINEA_IA), "the saved value is still there after a reload");
+    // The reloaded screen has the focus on its first item, so it is compared
+    // with the factory screen (same focus), whose value it must not show.
+    comprobar(!mismaZona(fabrica, recargada, LINEA_IA), "the saved value is still there after a reload");
 
     // A stored file the game cannot use: the factory values, and the game runs.
     await escribirConfig(pagina, "\u0000\u00ff[global\nIA_mode=banana\n");
@@ -262,6 +264,7 @@ try {
               Math.abs(caja.y - (caja.zona - caja.alto) / 2) < 2,
               `the game fills the width of a narrow window, centred, in its proportions (${caja.ancho}×${caja.alto})`);
 } finally {
+    if (process.env.WEB_TODO) for (const m of mensajes) console.log(`     console: ${m.texto}`);
     const errores = mensajes.filter((m) => m.tipo === "error");
     for (const m of errores) console.log(`     console error: ${m.texto}`);
     comprobar(errores.length === 0, "no error in the browser's console");
