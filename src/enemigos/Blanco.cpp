@@ -113,4 +113,4 @@ void Blanco::animarBlanco() {
         animacion = CAMINAR;
 }
 
-void Blanco::dibujar() { dibujarCeldaEnRango(*this); }
+void Blanco::dibujar() const { dibujarCeldaEnRango(*this); }

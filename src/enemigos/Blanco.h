@@ -29,7 +29,7 @@ public:
     const EstadoJugador* estadoJ2 = nullptr;
 
     void actualizar(const Rectangle& jugador1, const Rectangle& jugador2) override;
-    void dibujar() override;
+    void dibujar() const override;
     // It meets neither platforms nor walls.
     void comprobarSuelo() override {}
     void colisionBloque(Bloque&, int) override {}

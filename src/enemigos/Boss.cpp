@@ -190,7 +190,7 @@ void Boss::rebotar() {
     }
 }
 
-void Boss::dibujar() { dibujarCeldaEnRango(*this); }
+void Boss::dibujar() const { dibujarCeldaEnRango(*this); }
 
 void Boss::comprobarSuelo() {
     if (entrada == 0) enAire = true;  // it never stands on anything

@@ -32,7 +32,7 @@ public:
     bool atrapadoJefe = false;
 
     void actualizar(const Rectangle& jugador1, const Rectangle& jugador2) override;
-    void dibujar() override;
+    void dibujar() const override;
     void comprobarSuelo() override;
     void colisionBloque(Bloque& bloque, int indice) override;
 

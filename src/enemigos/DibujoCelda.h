@@ -6,4 +6,4 @@ class Enemigo;
 // fewer columns, the column can lie beyond its last cell until the next
 // animation step; that frame shows the cell the column wraps to instead of
 // whatever lies outside the image.
-void dibujarCeldaEnRango(Enemigo& enemigo);
+void dibujarCeldaEnRango(const Enemigo& enemigo);

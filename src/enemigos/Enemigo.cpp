@@ -209,10 +209,11 @@ bool Enemigo::animar() {
     return true;
 }
 
-void Enemigo::dibujarSprite() {
+void Enemigo::dibujarCelda(int columnaCelda) const {
     if (animacion < 0 || animacion >= MAX_ANIMACIONES) return;
-    origen.x = static_cast<float>(columna * anchoCelda);
-    DrawTexturePro(texturas[animacion], origen, destino, pivote, 0, WHITE);
+    Rectangle celda = origen;
+    celda.x = static_cast<float>(columnaCelda * anchoCelda);
+    DrawTexturePro(texturas[animacion], celda, destino, pivote, 0, WHITE);
 }
 
 bool Enemigo::tocaBloque(const Bloque& b, double sondaInferior) const {

@@ -91,7 +91,7 @@ public:
     virtual void actualizar(const Rectangle& jugador1, const Rectangle& jugador2) = 0;
     virtual void colisionBloque(Bloque& bloque, int indice) = 0;
     // Hooks with the common behaviour; a kind overrides only what it does its own way.
-    virtual void dibujar() { dibujarSprite(); }
+    virtual void dibujar() const { dibujarSprite(); }
     virtual void comprobarSuelo() { comprobarSueloComun(); }
     virtual void colisionMarco(const MarcoNivel& marco) { colisionMarcoComun(marco); }
 
@@ -155,7 +155,9 @@ public:
     void envolverVertical();
     // Advances the animation clock; true when a new column was taken.
     bool animar();
-    void dibujarSprite();
+    void dibujarSprite() const { dibujarCelda(columna); }
+    // One column of the current animation's strip.
+    void dibujarCelda(int columnaCelda) const;
 
     // Platform contact and classification of a block not touched. The lower
     // probe sits `sondaInferior` of the height below the centre (a bottle's

@@ -69,6 +69,6 @@ void Frutas::subir() {
     }
 }
 
-void Frutas::dibujar() {
+void Frutas::dibujar() const {
     DrawTexturePro(texturas[std::clamp(animacion, 0, 2)], origen, destino, pivote, 0, WHITE);
 }

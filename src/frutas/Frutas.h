@@ -34,7 +34,7 @@ public:
 
     void actualizar();
     void subir();
-    void dibujar();
+    void dibujar() const;
 
     // The points picture of a fruit cell in the points sheets.
     static Rectangle origenPuntos(int indiceFruta);

@@ -359,7 +359,7 @@ void Jugador::relojAnimacion() {
     }
 }
 
-void Jugador::dibujar() {
+void Jugador::elegirFotograma() {
     const float af = static_cast<float>(anchoFotograma);
     // The flight's frames are two columns wide, starting at column 6.
     if (origen.width > af)
@@ -374,6 +374,9 @@ void Jugador::dibujar() {
     }
     const int fila = animacion == ANIM_ATURDIDO ? ANIM_MORIR : animacion;
     origen.y = static_cast<float>((fila % (filasHoja > 0 ? filasHoja : 1)) * altoFotograma);
+}
+
+void Jugador::dibujar() const {
     if (visible) DrawTexturePro(aspectoAlternativo ? hojaAlternativa : hoja, origen, destino, pivote, 0, WHITE);
 }
 

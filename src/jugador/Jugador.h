@@ -45,7 +45,10 @@ public:
     void colisionarPlataforma(Bloque& bloque);
     // Keeps the player between the frame's walls.
     void limitarParedes(const MarcoNivel& marco);
-    void dibujar();
+    // Once per drawn frame: the sheet cell of the animation, turned the way
+    // the player last asked to go (idle keeps the facing).
+    void elegirFotograma();
+    void dibujar() const;
     // Takes this frame's intentions and publishes whether jump is held, which
     // the bubbles read.
     void tomarIntencion(const Intencion& nueva);

@@ -5,7 +5,6 @@
 #include "comun/Recursos.h"
 
 Creditos::Creditos() {
-    tamanoFuente = GetScreenHeight() / divisorFuente;
     sonidoMoneda = Recursos::sonido("resources/music/sonido_insertar_credito.mp3");
 }
 
@@ -19,9 +18,9 @@ void Creditos::actualizar() {
     if (!abajo) teclaPulsada = false;
 }
 
-void Creditos::dibujar() {
+void Creditos::dibujar() const {
     if (!visible) return;
-    tamanoFuente = GetScreenHeight() / divisorFuente;
+    const int tamanoFuente = GetScreenHeight() / divisorFuente;
     const std::string texto = "CREDITS: " + std::to_string(creditos);
     const int ancho = MeasureText(texto.c_str(), tamanoFuente);
     DrawText(texto.c_str(), GetScreenWidth() - margenDerecho - ancho,

@@ -13,7 +13,6 @@ public:
     int margenDerecho = 15;
     int margenInferior = 10;
     int divisorFuente = 20;
-    int tamanoFuente = 0;
     int teclaMoneda = KEY_SIX;
     bool silenciarEfectos = false;
     Sound sonidoMoneda{};
@@ -21,7 +20,7 @@ public:
     // One credit per press of the coin key, however long it is held.
     void actualizar();
     // "CREDITS: n" in the bottom-right corner.
-    void dibujar();
+    void dibujar() const;
 
     // Start keys on the title: start-1P wins when both are pressed. Spends the
     // credits and returns how many players start (0 when neither can).

@@ -139,10 +139,12 @@ void Juego::aplicarAjustes() {
 
 void Juego::paso() {
     actualizar();
+    prepararDibujo();
     BeginDrawing();
     ClearBackground(BLACK);
     dibujar();
     EndDrawing();
+    terminarDibujo();
     estadoJuego = siguienteEstado;
     elegirTeclaSalida();
 }
@@ -175,10 +177,36 @@ void Juego::actualizar() {
         actualizarRecords();
 }
 
-void Juego::dibujar() {
+bool Juego::nivelEnPantalla() const {
+    return siguienteEstado >= ESTADO_NIVEL_1 && siguienteEstado <= ESTADO_JEFE;
+}
+
+bool Juego::jugadorEnPantalla(const Jugador& j) const {
+    return !j.muerteTerminada && (&j == &jugador1 || contadorVida.dosJugadores);
+}
+
+// The scroll, the prompt and the pop-ups count drawn frames of a level.
+void Juego::prepararDibujo() {
+    if (!nivelEnPantalla()) return;
+    marco.avanzarCambio();
+    mapa.avanzarCambio();
+    contadorVida.avanzarAviso();
+    for (Jugador* j : {&jugador1, &jugador2})
+        if (jugadorEnPantalla(*j)) j->elegirFotograma();
+    mundo->elegirFotogramasPompas();
+    mundo->avanzarPuntos();
+}
+
+void Juego::terminarDibujo() {
+    if (!nivelEnPantalla()) return;
+    mapa.terminarCambio();
+    marco.terminarCambio();
+}
+
+void Juego::dibujar() const {
     if (siguienteEstado == ESTADO_TITULO)
         dibujarTitulo();
-    else if (siguienteEstado >= ESTADO_NIVEL_1 && siguienteEstado <= ESTADO_JEFE)
+    else if (nivelEnPantalla())
         dibujarJuego();
     else if (siguienteEstado == ESTADO_OPCIONES)
         dibujarOpciones();
@@ -303,7 +331,7 @@ void Juego::jugarNivel() {
     actualizarAvisoUnion();
     avisarPrisa();
     if (partidaPerdida()) {
-        pantallaFinal.nivelAlcanzado = estadoJuego;
+        pantallaFinal.nivelAlcanzado = ESTADO_JEFE;
         siguienteEstado = ESTADO_FINAL;
     }
     comprobarUnion();
@@ -356,7 +384,7 @@ void Juego::prepararNivel(int m) {
 
 // The boss is defeated: the results show every level cleared.
 void Juego::ganarPartida() {
-    pantallaFinal.nivelAlcanzado = ESTADO_JEFE;
+    pantallaFinal.nivelAlcanzado = estadoJuego;
     pantallaFinal.juegoCompletado = true;
     mundo->frutas.clear();
     siguienteEstado = ESTADO_FINAL;
@@ -621,7 +649,7 @@ void Juego::reiniciarJugador(Jugador& j) {
     j.rondaJefe = false;
 }
 
-void Juego::dibujarTitulo() {
+void Juego::dibujarTitulo() const {
     menuPrincipal.dibujar();
     if (tablaEnTitulo()) {
         // The table over the title picture, dimmed.
@@ -633,15 +661,15 @@ void Juego::dibujarTitulo() {
     mundo->marcador.dibujar();
 }
 
-void Juego::dibujarJuego() {
+void Juego::dibujarJuego() const {
     marco.dibujarIzquierda();
     mapa.dibujar();
     marco.dibujarDerecha();
     mundo->marcador.dibujar();
     mundo->agua.dibujar();
     contadorVida.dibujar();
-    if (!jugador1.muerteTerminada) jugador1.dibujar();
-    if (contadorVida.dosJugadores && !jugador2.muerteTerminada) jugador2.dibujar();
+    for (const Jugador* j : {&jugador1, &jugador2})
+        if (jugadorEnPantalla(*j)) j->dibujar();
     mundo->dibujarPompas();
     mundo->dibujarEnemigos();
     mundo->dibujarFrutas();
@@ -661,19 +689,19 @@ void Juego::dibujarLetreroDemo() const {
         DrawText("INSERT COIN", (W - MeasureText("INSERT COIN", s / 2)) / 2, y + s + s / 4, s / 2, YELLOW);
 }
 
-void Juego::dibujarOpciones() { opciones.dibujar(); }
+void Juego::dibujarOpciones() const { opciones.dibujar(); }
 
-void Juego::dibujarIniciales() {
+void Juego::dibujarIniciales() const {
     mundo->marcador.dibujar();
     iniciales.dibujar();
 }
 
-void Juego::dibujarRecords() {
+void Juego::dibujarRecords() const {
     mundo->marcador.dibujar();
     dibujarTablaRecords(records, puestoResaltado);
 }
 
-void Juego::dibujarFinal() {
+void Juego::dibujarFinal() const {
     mundo->marcador.dibujar();
     pantallaFinal.dibujar();
 }

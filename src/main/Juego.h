@@ -41,9 +41,15 @@ public:
     // One frame: the update of the current state, then the drawing of the next.
     void paso();
     // Its two halves: the update writes siguienteEstado, the drawing shows it
-    // (the benchmarks time the update alone).
+    // (the benchmarks time the update alone). The drawing only reads.
     void actualizar();
-    void dibujar();
+    void dibujar() const;
+    // What changes once per drawn frame of a level, in this order: before the
+    // drawing, the level-change scroll, the join prompt's clock, the players'
+    // and bubbles' sheet cells and the chain pop-ups; after it, the end of a
+    // scroll that has gone all the way.
+    void prepararDibujo();
+    void terminarDibujo();
 
     // Copies the settings of the options screen into every object that uses
     // them (at start-up and when the options are left with ENTER).
@@ -118,12 +124,15 @@ private:
     void actualizarIniciales();
     void actualizarRecords();
 
-    void dibujarTitulo();
-    void dibujarJuego();
-    void dibujarOpciones();
-    void dibujarFinal();
-    void dibujarIniciales();
-    void dibujarRecords();
+    void dibujarTitulo() const;
+    void dibujarJuego() const;
+    void dibujarOpciones() const;
+    void dibujarFinal() const;
+    void dibujarIniciales() const;
+    void dibujarRecords() const;
+    // The frame being drawn shows a level, and in it this player.
+    bool nivelEnPantalla() const;
+    bool jugadorEnPantalla(const Jugador& jugador) const;
     void dibujarAviso() const;
     void dibujarLetreroDemo() const;
     unsigned int recordAntesDeDemo = 0;

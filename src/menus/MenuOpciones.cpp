@@ -541,10 +541,10 @@ void MenuOpciones::sonarClic() const {
 
 // ---------------------------------------------------------------- drawing
 
-void MenuOpciones::dibujar() {
+void MenuOpciones::dibujar() const {
     ClearBackground(BLACK);
-    destinoFondo = {0, 0, static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
-    dibujarFondo(fondoControles, origenFondo, destinoFondo.width, destinoFondo.height);
+    dibujarFondo(fondoControles, origenFondo, static_cast<float>(GetScreenWidth()),
+                 static_cast<float>(GetScreenHeight()));
     const DisenoOpciones& d = diseno();
     for (int g = 0; g < NUM_GRUPOS; ++g) {
         const ElementoMenu e = elementoGrupo(g);

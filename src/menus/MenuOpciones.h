@@ -76,7 +76,7 @@ public:
 
     // Once per frame in state 12.
     SalidaOpciones actualizar();
-    void dibujar();
+    void dibujar() const;
 
     // The screen is entered: ESC will come back to these settings.
     void abrir();
@@ -110,7 +110,6 @@ public:
 
     Texture2D fondoControles{};
     Rectangle origenFondo{};
-    Rectangle destinoFondo{};
     Sound sonidoRollover{};
     Sound sonidoClic{};
 

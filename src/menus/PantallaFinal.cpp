@@ -61,7 +61,7 @@ int PantallaFinal::tamanoTexto(float alto) const {
     return static_cast<int>(alto / divisorTexto);
 }
 
-void PantallaFinal::dibujar() {
+void PantallaFinal::dibujar() const {
     const float W = static_cast<float>(GetScreenWidth());
     const float H = static_cast<float>(GetScreenHeight());
     const float m = margenDe(divisorMargenSup, H);
@@ -77,7 +77,7 @@ void PantallaFinal::dibujar() {
     dibujarResultados(W, m, A, s);
 }
 
-void PantallaFinal::dibujarResultados(float W, float m, float A, int s) {
+void PantallaFinal::dibujarResultados(float W, float m, float A, int s) const {
     destinoFondo = {0, m, W, A};
     DrawTexturePro(imagenFinal, origenFondo, destinoFondo, {0, 0}, 0, WHITE);
 
@@ -100,7 +100,7 @@ void PantallaFinal::dibujarResultados(float W, float m, float A, int s) {
     DrawText(texto.c_str(), static_cast<int>(W * (jefe ? 0.837f : 0.862f)), yTexto, s, BLACK);
 }
 
-void PantallaFinal::dibujarPanel(const Texture2D& panel, float x, float y, float alto) {
+void PantallaFinal::dibujarPanel(const Texture2D& panel, float x, float y, float alto) const {
     destinoPanel = {x, y, GetScreenWidth() * 0.443f, alto};
     DrawTexturePro(panel, origenPanel, destinoPanel, {0, 0}, 0, WHITE);
 }

@@ -21,9 +21,10 @@ public:
     Music* musicaFinal = nullptr;  // shared stream of the resource cache
     Sound sonidoGameOver{};
     Rectangle origenFondo{};
-    Rectangle destinoFondo{};
+    // Where the last drawing put the picture and the last panel.
+    mutable Rectangle destinoFondo{};
     Rectangle origenPanel{};
-    Rectangle destinoPanel{};
+    mutable Rectangle destinoPanel{};
     float divisorMargenSup = 0;
     float divisorMargenInf = 0;
     std::int32_t duracionFase = 300;
@@ -39,12 +40,12 @@ public:
 
     // One frame; true on the frame the screen is over.
     bool actualizar();
-    void dibujar();
+    void dibujar() const;
 
     // Font size of the texts in a window of that height.
     int tamanoTexto(float alto) const;
 
 private:
-    void dibujarResultados(float W, float m, float A, int s);
-    void dibujarPanel(const Texture2D& panel, float x, float y, float alto);
+    void dibujarResultados(float W, float m, float A, int s) const;
+    void dibujarPanel(const Texture2D& panel, float x, float y, float alto) const;
 };

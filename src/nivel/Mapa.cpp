@@ -177,10 +177,9 @@ void Mapa::avanzarRonda() {
 // it down to the playfield; `filasExtraSuelo` more tiles hang below a last-row
 // block (during a change its extension below the window scrolls into view).
 void Mapa::dibujarBloques(const std::vector<Bloque>& lista, const escenario::Baldosa& baldosa,
-                          double desplazarY, int filasExtraSuelo) {
+                          double desplazarY, int filasExtraSuelo) const {
     const float W = static_cast<float>(GetScreenWidth());
-    const float H = static_cast<float>(GetScreenHeight());
-    const float r = (H - margenSuperiorActual() - margenInferiorActual()) / FILAS;
+    const float r = altoFila();
     const float c = W * (1.0f / COLUMNAS);
     const float escala = estiloPlano ? 1.0f : ESCALA_25D;
     for (const Bloque& b : lista) {
@@ -214,7 +213,28 @@ void Mapa::dibujarRonda() const {
              WHITE);
 }
 
-void Mapa::dibujar() {
+float Mapa::altoFila() const {
+    const float H = static_cast<float>(GetScreenHeight());
+    return (H - margenSuperiorActual() - margenInferiorActual()) / FILAS;
+}
+
+void Mapa::avanzarCambio() {
+    if (!cambiando) return;
+    ++framesCambio;
+    desplazamiento = escenario::avanceCambio(framesCambio, FILAS_RECORRIDO * altoFila());
+}
+
+void Mapa::terminarCambio() {
+    if (!cambiando || framesCambio < escenario::FRAMES_CAMBIO) return;
+    cambiando = false;
+    desplazamiento = 0;
+    framesCambio = 0;
+    textura = texturaSiguiente;
+    texturaPlana = texturaPlanaSiguiente;
+    bloques = bloquesSiguientes;
+}
+
+void Mapa::dibujar() const {
     const escenario::Baldosa actual = escenario::elegir(estiloPlano, textura, texturaPlana, origen, origenPlano);
     if (!cambiando) {
         dibujarBloques(bloques, actual, 0, 0);
@@ -222,27 +242,17 @@ void Mapa::dibujar() {
         dibujarBandaSuperior();
     } else {
         const float H = static_cast<float>(GetScreenHeight());
-        const float T = margenSuperiorActual();
-        const float B = margenInferiorActual();
-        const float r = (H - T - B) / FILAS;
-        ++framesCambio;
-        desplazamiento = escenario::avanceCambio(framesCambio, FILAS_RECORRIDO * r);
+        const float r = altoFila();
         const escenario::Baldosa siguiente =
             escenario::elegir(estiloPlano, texturaSiguiente, texturaPlanaSiguiente, origen, origenPlano);
         dibujarBloques(bloques, actual, -static_cast<double>(desplazamiento), 2);
         // The next level starts six rows below the window and arrives at its
         // own place when the scroll is complete.
         dibujarBloques(bloquesSiguientes, siguiente,
-                       static_cast<double>(H - B - T) + 6.0 * r - desplazamiento, 0);
+                       static_cast<double>(H - margenInferiorActual() - margenSuperiorActual()) + 6.0 * r -
+                           desplazamiento,
+                       0);
         dibujarBandaSuperior();
-        if (framesCambio >= escenario::FRAMES_CAMBIO) {
-            cambiando = false;
-            desplazamiento = 0;
-            framesCambio = 0;
-            textura = texturaSiguiente;
-            texturaPlana = texturaPlanaSiguiente;
-            bloques = bloquesSiguientes;
-        }
     }
     dibujarRonda();
 }

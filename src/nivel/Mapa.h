@@ -30,8 +30,13 @@ public:
     // Starts scrolling to the next level (ignored while one scrolls). The game
     // keeps colliding with the current blocks until the scroll ends.
     void cambiarNivel(const std::string& rutaTextura, const std::string& rutaMapa);
-    // Blocks, hurry-up warning, top band and banner; advances and ends a change.
-    void dibujar();
+    // A level change counts drawn frames: one step before a drawn frame
+    // scrolls it on, one after it ends a change that has scrolled all the way
+    // (from then on the game collides with the new blocks).
+    void avanzarCambio();
+    void terminarCambio();
+    // Blocks, hurry-up warning, top band and banner.
+    void dibujar() const;
     // Arms the "ROUND n / READY !" banner (ignored while it is armed).
     void mostrarRonda(int nivel);
 
@@ -55,7 +60,7 @@ public:
     std::vector<Bloque> bloquesSiguientes;
     float desplazamiento = 0;  // pixels scrolled so far
     int framesCambio = 0;      // frames drawn since the change began
-    Rectangle destino{};  // the last tile drawn
+    mutable Rectangle destino{};  // the last tile drawn
 
     // Level banner.
     bool rondaVisible = false;
@@ -70,9 +75,10 @@ public:
 
 private:
     void dibujarBloques(const std::vector<Bloque>& lista, const escenario::Baldosa& baldosa, double desplazarY,
-                        int filasExtraSuelo);
+                        int filasExtraSuelo) const;
     void dibujarBandaSuperior() const;
     void dibujarRonda() const;
+    float altoFila() const;  // one row of the 26-row grid
     void avanzarRonda();
 };
 

@@ -69,7 +69,7 @@ void MarcoNivel::reiniciar(const std::string& rutaTextura, int nivel) {
 // One wall: 13 blocks at rest; during a change the current wall's 14 blocks
 // followed without a gap by the next wall's 15, moved up by the scroll, with
 // the band above the playfield blacked out afterwards.
-void MarcoNivel::dibujarPared(float x) {
+void MarcoNivel::dibujarPared(float x) const {
     const float W = static_cast<float>(GetScreenWidth());
     const float T = escenario::margenActual(divisorSuperior);
     const float g = altoBloque();
@@ -92,7 +92,7 @@ void MarcoNivel::dibujarPared(float x) {
     DrawRectangle(static_cast<int>(x), 0, static_cast<int>(w), static_cast<int>(T), BLACK);
 }
 
-void MarcoNivel::dibujarNumero() {
+void MarcoNivel::dibujarNumero() const {
     // The boss level has no number.
     if (textoNivel == TEXTO_JEFE) return;
     const float W = static_cast<float>(GetScreenWidth());
@@ -103,24 +103,28 @@ void MarcoNivel::dibujarNumero() {
              static_cast<int>(escenario::margenActual(divisorSuperior)), tamano, RAYWHITE);
 }
 
-void MarcoNivel::dibujarIzquierda() {
-    if (cambiando) {
-        ++framesCambio;
-        desplazamiento = escenario::avanceCambio(framesCambio, BLOQUES_RECORRIDO * altoBloque());
-    }
+void MarcoNivel::avanzarCambio() {
+    if (!cambiando) return;
+    ++framesCambio;
+    desplazamiento = escenario::avanceCambio(framesCambio, BLOQUES_RECORRIDO * altoBloque());
+}
+
+void MarcoNivel::terminarCambio() {
+    if (!cambiando || framesCambio < escenario::FRAMES_CAMBIO) return;
+    cambiando = false;
+    desplazamiento = 0;
+    framesCambio = 0;
+    textura = texturaSiguiente;
+    texturaPlana = texturaPlanaSiguiente;
+    textoNivel = textoSiguiente;
+}
+
+void MarcoNivel::dibujarIzquierda() const {
     dibujarPared(0);
     dibujarNumero();
 }
 
-void MarcoNivel::dibujarDerecha() {
+void MarcoNivel::dibujarDerecha() const {
     const float W = static_cast<float>(GetScreenWidth());
     dibujarPared(W - W * 0.0625f);
-    if (cambiando && framesCambio >= escenario::FRAMES_CAMBIO) {
-        cambiando = false;
-        desplazamiento = 0;
-        framesCambio = 0;
-        textura = texturaSiguiente;
-        texturaPlana = texturaPlanaSiguiente;
-        textoNivel = textoSiguiente;
-    }
 }

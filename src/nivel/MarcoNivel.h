@@ -18,10 +18,15 @@ public:
     // Puts another level's frame in place at once.
     void reiniciar(const std::string& rutaTextura, int nivel);
 
-    // Left wall and level number; advances a level change by one frame.
-    void dibujarIzquierda();
-    // Right wall; ends a level change that has scrolled all the way.
-    void dibujarDerecha();
+    // A level change counts drawn frames: one step before a drawn frame
+    // scrolls it on, one after it ends a change that has scrolled all the way.
+    void avanzarCambio();
+    void terminarCambio();
+
+    // Left wall and level number.
+    void dibujarIzquierda() const;
+    // Right wall.
+    void dibujarDerecha() const;
 
     // Wall blocks: the 2.5D texture and its flat partner, with their sources
     // measured on the level-1 textures.
@@ -29,7 +34,8 @@ public:
     Texture2D texturaPlana{};
     Rectangle origen{};
     Rectangle origenPlano{};
-    Rectangle destino{};
+    // The last wall block drawn.
+    mutable Rectangle destino{};
 
     float divisorSuperior = 0;
     float divisorInferior = 0;
@@ -55,6 +61,6 @@ public:
 
 private:
     float altoBloque() const;  // one wall block: two map rows
-    void dibujarPared(float x);
-    void dibujarNumero();
+    void dibujarPared(float x) const;
+    void dibujarNumero() const;
 };

@@ -35,7 +35,24 @@ void ContadorVida::esconderAviso() {
     contadorAviso = 0;
 }
 
-void ContadorVida::dibujar() {
+void ContadorVida::avanzarAviso() {
+    avisoVisible = false;
+    if (dosJugadores) return;
+    if (ocultarAviso) {
+        if (contadorAviso++ == pausaAviso - 1) {
+            contadorAviso = 0;
+            ocultarAviso = false;
+        }
+    } else if (mostrarAviso) {
+        if (++contadorAviso == periodoAviso) {
+            contadorAviso = 0;
+            indiceAviso = 1 - indiceAviso;
+        }
+        avisoVisible = true;
+    }
+}
+
+void ContadorVida::dibujar() const {
     const float W = static_cast<float>(GetScreenWidth());
     const float H = static_cast<float>(GetScreenHeight());
     const float arriba = margenDe(divisorSuperior, H);
@@ -55,21 +72,12 @@ void ContadorVida::dibujar() {
             DrawTexturePro(iconoJ2, origenIcono, destino, {0, 0}, 0, WHITE);
             destino.x -= columna;
         }
-    } else if (ocultarAviso) {
-        if (contadorAviso++ == pausaAviso - 1) {
-            contadorAviso = 0;
-            ocultarAviso = false;
-        }
-    } else if (mostrarAviso) {
+    } else if (avisoVisible) {
         dibujarAviso(columna, fila, abajo);
     }
 }
 
-void ContadorVida::dibujarAviso(float columna, float fila, float abajo) {
-    if (++contadorAviso == periodoAviso) {
-        contadorAviso = 0;
-        indiceAviso = 1 - indiceAviso;
-    }
+void ContadorVida::dibujarAviso(float columna, float fila, float abajo) const {
     const Texture2D& textura = indiceAviso == 0 ? texturaAviso1 : texturaAviso2;
     const Rectangle zona = {GetScreenWidth() - 7 * columna, GetScreenHeight() - abajo - 5 * fila,
                             4 * columna, 4 * fila};

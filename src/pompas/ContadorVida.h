@@ -16,7 +16,7 @@ public:
     int vidasJ1 = 0;
     int vidasJ2 = 0;
     Rectangle origenIcono{};
-    Rectangle destino{};
+    mutable Rectangle destino{};  // the last icon drawn
     bool dosJugadores = false;
     bool mostrarAviso = false;
     Rectangle origenAviso{};
@@ -33,8 +33,11 @@ public:
 
     // Hides the join prompt for a while (the level change does this).
     void esconderAviso();
-    void dibujar();
+    // The prompt's pause and blink count drawn frames: one step per drawn frame.
+    void avanzarAviso();
+    void dibujar() const;
 
 private:
-    void dibujarAviso(float columna, float fila, float abajo);
+    bool avisoVisible = false;  // shown in the frame being drawn
+    void dibujarAviso(float columna, float fila, float abajo) const;
 };

@@ -354,21 +354,27 @@ int GestorPompas::recogerFrutas(bool jugador1, const Rectangle& j) {
     return cogidas;
 }
 
-void GestorPompas::dibujarPompas() {
+void GestorPompas::elegirFotogramasPompas() {
+    for (const auto& p : pompas)
+        if (p) p->elegirFotograma();
+}
+
+void GestorPompas::dibujarPompas() const {
     for (const auto& p : pompas)
         if (p) p->dibujar();
 }
 
-void GestorPompas::dibujarFrutas() {
+void GestorPompas::dibujarFrutas() const {
     for (const auto& f : frutas)
         if (f) f->dibujar();
 }
 
 namespace {
 
-void dibujarBono(Texture2D textura, const Rectangle& origen, Rectangle& destino, int& tiempo, int ancho,
-                 int alto) {
-    if (tiempo <= 0) return;
+// A pop-up's frame: it follows a window resize, rises and wraps from the top
+// to below the window. False when it has no time left and is not shown.
+bool avanzarBono(Rectangle& destino, int& tiempo, int ancho, int alto) {
+    if (tiempo <= 0) return false;
     --tiempo;
     const float W = static_cast<float>(GetScreenWidth());
     const float H = static_cast<float>(GetScreenHeight());
@@ -382,16 +388,25 @@ void dibujarBono(Texture2D textura, const Rectangle& origen, Rectangle& destino,
     }
     destino.y -= H / 300;
     if (destino.y < -50) destino.y = H + 50;
-    DrawTexturePro(textura, origen, destino, {destino.width / 2, destino.height / 2}, 0, WHITE);
+    return true;
+}
+
+void dibujarBono(Texture2D textura, const Rectangle& origen, const Rectangle& destino, bool visible) {
+    if (visible) DrawTexturePro(textura, origen, destino, {destino.width / 2, destino.height / 2}, 0, WHITE);
 }
 
 }  // namespace
 
-void GestorPompas::dibujarPuntos() {
-    dibujarBono(texturaPuntosJ1, origenPuntosJ1, destinoPuntosJ1, tiempoPuntosJ1, anchoPuntos, altoPuntos);
-    dibujarBono(texturaPuntosJ2, origenPuntosJ2, destinoPuntosJ2, tiempoPuntosJ2, anchoPuntos, altoPuntos);
+void GestorPompas::avanzarPuntos() {
+    puntosVisiblesJ1 = avanzarBono(destinoPuntosJ1, tiempoPuntosJ1, anchoPuntos, altoPuntos);
+    puntosVisiblesJ2 = avanzarBono(destinoPuntosJ2, tiempoPuntosJ2, anchoPuntos, altoPuntos);
     anchoPuntos = GetScreenWidth();
     altoPuntos = GetScreenHeight();
+}
+
+void GestorPompas::dibujarPuntos() const {
+    dibujarBono(texturaPuntosJ1, origenPuntosJ1, destinoPuntosJ1, puntosVisiblesJ1);
+    dibujarBono(texturaPuntosJ2, origenPuntosJ2, destinoPuntosJ2, puntosVisiblesJ2);
 }
 
 // Back to the level's normal track.

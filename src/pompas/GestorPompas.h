@@ -53,6 +53,8 @@ public:
     int tiempoPuntosJ2 = 0;
     int altoPuntos = 0;
     int anchoPuntos = 0;
+    bool puntosVisiblesJ1 = false;  // shown in the frame being drawn
+    bool puntosVisiblesJ2 = false;
     Rectangle posicionPuntos{};  // the last enemy bubble popped in a chain
 
     int contadorPrisa = 0;
@@ -91,7 +93,7 @@ public:
     // and then collided with every block and the frame's walls.
     void actualizarEnemigos(Mapa& mapa, MarcoNivel& marco);
     // Every enemy of the list, in order.
-    void dibujarEnemigos();
+    void dibujarEnemigos() const;
     // The fruit step: finished fruits go, the others rise and find their block.
     void actualizarFrutas(Mapa& mapa);
 
@@ -101,10 +103,15 @@ public:
     // nobody took yet: the points go to that player. Returns how many it took.
     int recogerFrutas(bool jugador1, const Rectangle& jugador);
 
-    void dibujarPompas();
-    void dibujarFrutas();
+    // Once per drawn frame, before drawing: each bubble's sheet cell, and the
+    // chain-bonus pop-ups' rise and time (they count drawn frames).
+    void elegirFotogramasPompas();
+    void avanzarPuntos();
+
+    void dibujarPompas() const;
+    void dibujarFrutas() const;
     // The chain-bonus pop-ups, drawn last in the play scene.
-    void dibujarPuntos();
+    void dibujarPuntos() const;
 
 private:
     Paredes paredes() const;

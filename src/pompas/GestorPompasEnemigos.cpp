@@ -35,6 +35,6 @@ void GestorPompas::actualizarEnemigos(Mapa& mapa, MarcoNivel& marco) {
     }
 }
 
-void GestorPompas::dibujarEnemigos() {
+void GestorPompas::dibujarEnemigos() const {
     for (std::size_t i = 0; i < enemigos.size(); ++i) enemigos[i]->dibujar();
 }

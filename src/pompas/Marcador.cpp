@@ -22,7 +22,6 @@ Marcador::Marcador() : Marcador(20) {}
 
 Marcador::Marcador(int divisorFuente_, std::string rutaArchivo_)
     : divisorFuente(divisorFuente_), rutaArchivo(std::move(rutaArchivo_)) {
-    tamanoFuente = divisorFuente > 0 ? GetScreenHeight() / divisorFuente : 0;
     cargarRecord();
 }
 
@@ -39,9 +38,8 @@ void Marcador::actualizar() {
     etiquetaJ2 = jugador2Activo ? textos[3] : textoInactivo();
 }
 
-void Marcador::dibujar() {
-    tamanoFuente = divisorFuente > 0 ? GetScreenHeight() / divisorFuente : 0;
-    const int fs = tamanoFuente;
+void Marcador::dibujar() const {
+    const int fs = divisorFuente > 0 ? GetScreenHeight() / divisorFuente : 0;
     const int W = GetScreenWidth();
     const std::string record_ = std::to_string(record);
     const std::string puntos2 = std::to_string(puntosJ2);

@@ -27,11 +27,10 @@ public:
     int contadorParpadeo = 0;
     int indiceParpadeo = 0;
     int divisorFuente = 20;
-    int tamanoFuente = 0;
     std::string rutaArchivo;  // the settings file that also holds the high score
 
     void actualizar();
-    void dibujar();
+    void dibujar() const;
 
     // Adds to player 1's or player 2's score; the high score follows any
     // score that passes it.

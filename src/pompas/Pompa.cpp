@@ -300,13 +300,14 @@ int Pompa::desfaseEdad() const {
     return 0;
 }
 
-void Pompa::dibujar() {
+void Pompa::elegirFotograma() {
     origen = {static_cast<float>(anchoFotograma * fotograma),
               static_cast<float>(altoFotograma * (estadoAnimacion + desfaseEdad())),
               static_cast<float>(anchoFotograma), static_cast<float>(altoFotograma)};
-    DrawTexturePro(textura, origen, destino, pivote, 0, WHITE);
     // A stopped bubble starts floating from the still column; one that burst
     // as it was blown stays stopped and must run its burst to the end, or it
     // would never be removed.
     if (movimiento == POMPA_PARADA && !explotando()) fotograma = 0;
 }
+
+void Pompa::dibujar() const { DrawTexturePro(textura, origen, destino, pivote, 0, WHITE); }

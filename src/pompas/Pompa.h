@@ -102,7 +102,10 @@ public:
     // Hands the trapped enemy back, at the bubble's place, angry; killed sends
     // it on its death flight. Empty unless an enemy kind is inside.
     std::shared_ptr<Enemigo> liberarEnemigo(bool muerto);
-    void dibujar();
+    // Once per drawn frame: the sheet cell to show; a stopped bubble then
+    // starts floating from the still column.
+    void elegirFotograma();
+    void dibujar() const;
 
     // Special bubbles never age.
     void hacerAgua();

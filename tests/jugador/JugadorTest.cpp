@@ -431,6 +431,7 @@ TEST(JugadorAnimacion, FilaYColumnaDeCadaAnimacion) {
         j.columna = c.columna;
         j.origen.width = c.anchoOrigen;
         j.direccionPedida = DIR_QUIETO;
+        j.elegirFotograma();
         BeginDrawing();
         j.dibujar();
         EndDrawing();

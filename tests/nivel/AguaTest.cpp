@@ -16,7 +16,7 @@ class EnemigoQuieto : public Enemigo {
 public:
     explicit EnemigoQuieto(Rectangle r) { destino = r; }
     void actualizar(const Rectangle&, const Rectangle&) override {}
-    void dibujar() override {}
+    void dibujar() const override {}
     void comprobarSuelo() override {}
     void colisionBloque(Bloque&, int) override {}
     void colisionMarco(const MarcoNivel&) override {}

@@ -15,10 +15,12 @@ constexpr float R = 410.0f / 26;  // a row at 450 high
 constexpr float C = 25;           // a column at 800 wide
 
 void dibujarMapa(Mapa& mapa) {
+    mapa.avanzarCambio();
     BeginDrawing();
     ClearBackground(BLACK);
     mapa.dibujar();
     EndDrawing();
+    mapa.terminarCambio();
 }
 
 class MapaDibujoTest : public testing::Test {

@@ -12,11 +12,13 @@ constexpr float G = (450.0f - 40) / 13;  // one wall block: two rows
 
 // The frame's part of a play scene, as one drawn frame.
 void dibujarMarco(MarcoNivel& marco) {
+    marco.avanzarCambio();
     BeginDrawing();
     ClearBackground(BLACK);
     marco.dibujarIzquierda();
     marco.dibujarDerecha();
     EndDrawing();
+    marco.terminarCambio();
 }
 
 // Pixels in a window area that are not black.

@@ -10,6 +10,7 @@ ContadorVida nuevoContador() {
 }
 
 void dibujarUnaVez(ContadorVida& c) {
+    c.avanzarAviso();
     BeginDrawing();
     ClearBackground(BLACK);
     c.dibujar();

@@ -14,7 +14,7 @@ public:
     int actualizaciones = 0;
 
     void actualizar(const Rectangle&, const Rectangle&) override { ++actualizaciones; }
-    void dibujar() override { DrawRectanglePro(destino, pivote, 0, muriendo ? GRAY : ORANGE); }
+    void dibujar() const override { DrawRectanglePro(destino, pivote, 0, muriendo ? GRAY : ORANGE); }
     void comprobarSuelo() override {}
     void colisionBloque(Bloque&, int) override {}
     void colisionMarco(const MarcoNivel&) override {}

@@ -418,12 +418,14 @@ TEST_F(GestorPompasTest, ElBonoSubeYSeVaAlAcabarSuTiempo) {
     mundo->cadenaPreviaJ1 = 3;
     mundo->actualizar();
     ASSERT_EQ(mundo->tiempoPuntosJ1, 300);
+    mundo->avanzarPuntos();
     BeginDrawing();
     mundo->dibujarPuntos();
     EndDrawing();
     EXPECT_EQ(mundo->tiempoPuntosJ1, 299);
     EXPECT_FLOAT_EQ(mundo->destinoPuntosJ1.y, 300 - 450.0f / 300);
     for (int i = 0; i < 400; ++i) {
+        mundo->avanzarPuntos();
         BeginDrawing();
         mundo->dibujarPuntos();
         EndDrawing();

@@ -22,6 +22,7 @@ struct Banco {
     // A play frame of the bubble: its update, then its drawing.
     void pasoDibujado(Pompa& p) {
         paso(p);
+        p.elegirFotograma();
         BeginDrawing();
         p.dibujar();
         EndDrawing();
@@ -323,6 +324,7 @@ TEST_F(PompaTest, ElDibujoEligeFilaPorEdadYColumnaPorContenido) {
         p.vida = c.vida;
         p.contenido = c.contenido;
         p.fotograma = 3 * c.contenido;
+        p.elegirFotograma();
         BeginDrawing();
         p.dibujar();
         EndDrawing();
