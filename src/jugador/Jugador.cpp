@@ -73,6 +73,7 @@ Jugador::Jugador(float escala_, float impulsoInicial, float pasoInicial, int fot
                  Rectangle rect, GestorPompas* mundo_, bool esJugador1_)
     : escala(escala_), esJugador1(esJugador1_), mundo(mundo_), fotogramasPorSegundo(fotogramasPorSegundo_) {
     const FilaJugador& fila = FILAS_JUGADOR[indice()];
+    for (int i = 0; i < NIVEL_JEFE; ++i) vidaPompaPorNivel[i] = datosNivel(i + 1).vidaPompaJugador;
     hoja = Recursos::textura(fila.hoja);
     hojaAlternativa = Recursos::textura(fila.hojaAlternativa);
     texturaPompa = Recursos::textura(fila.pompa);
@@ -429,7 +430,7 @@ bool Jugador::soplar() {
     float velocidad = static_cast<float>(multVelocidadPompa) * velocidadPompa * k;
     if (orientacion == DIR_IZQUIERDA) velocidad = -velocidad;
     const float distancia = static_cast<float>(multDistanciaPompa) * distanciaPompa * k;
-    const int indiceNivel = nivel >= 0 && nivel < 11 ? nivel : 0;
+    const int indiceNivel = nivel >= 0 && nivel < NIVEL_JEFE ? nivel : 0;
     Pompa pompa(texturaPompa, destino, velocidad, distancia,
                 vidaPompaPorNivel[indiceNivel], true);
     if (rondaJefe) {

@@ -3,6 +3,7 @@
 #include "comun/Teclado.h"
 #include "comun/Vocabulario.h"
 #include "nivel/Bloque.h"
+#include "nivel/TablaNiveles.h"
 #include "raylib.h"
 
 class Enemigo;
@@ -109,8 +110,9 @@ public:
     bool disparoLiberado = false;
     int multVelocidadPompa = 1;
     int multDistanciaPompa = 1;
-    int vidaPompaPorNivel[11] = {3600, 3600, 3600, 3600, 7200, 3600, 3600, 3600, 3600, 3600, 3600};
-    int nivel = 0;
+    // Frames a bubble blown on each level lasts (by level index), from the level table.
+    int vidaPompaPorNivel[NIVEL_JEFE] = {};
+    int nivel = 0;  // the level index (level number - 1)
     GestorPompas* mundo = nullptr;
     bool muerto = false;
     bool muerteTerminada = false;

@@ -77,9 +77,8 @@ Juego::Juego(const std::string& rutaAjustes)
     : contadorVida("resources/Players/Gloppin/ContadorVida.png", "resources/Players/Gloppin/ContadorVida2.png",
                    40.0f, 0.0f),
       menuPrincipal(10, 70),
-      marco("resources/mapa_nivel_1/bloque_grande.png", 40.0f, 0.0f, 1),
-      mapa("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt", 40.0f, 0.0f,
-           1),
+      marco(datosNivel(1).ruta("bloque_grande.png"), 40.0f, 0.0f, 1),
+      mapa(datosNivel(1).ruta("bloque_pequeno.png"), datosNivel(1).ruta("mapa.txt"), 40.0f, 0.0f, 1),
       opciones(rutaAjustes),
       // The window takes its settings right after they are read, before the
       // end screen, the world and the players measure it.
@@ -95,10 +94,8 @@ Juego::Juego(const std::string& rutaAjustes)
     mundo->agua.activa = false;
     mundo->marco = &marco;
     mundo->mapa = &mapa;
-    mundo->prepararNivel(4, 1800);
-    mundo->generador.establecerNivel(0);
     modoEnemigos = opciones.ajustes.iaMode;
-    crearEnemigosNivel(1);
+    poblarPrimerNivel();
     aplicarAjustes();
     jugadoresIniciales = {jugador1, jugador2};
     rondaActiva = true;
@@ -297,7 +294,7 @@ void Juego::actualizarJuego() {
     // waits, and everything is where it was when the window comes back.
     if (GetScreenWidth() <= 0 || GetScreenHeight() <= 0) return;
     if (mundo->nivelTerminado) {
-        if (estadoJuego == ESTADO_JEFE)
+        if (datosNivel(estadoJuego).esJefe())
             ganarPartida();
         else
             cambiarNivel(estadoJuego);
@@ -331,7 +328,7 @@ void Juego::jugarNivel() {
     actualizarAvisoUnion();
     avisarPrisa();
     if (partidaPerdida()) {
-        pantallaFinal.nivelAlcanzado = ESTADO_JEFE;
+        pantallaFinal.nivelAlcanzado = estadoJuego;
         siguienteEstado = ESTADO_FINAL;
     }
     comprobarUnion();
@@ -360,7 +357,7 @@ void Juego::avisarPrisa() {
 void Juego::cambiarNivel(int n) {
     const DatosNivel& siguiente = datosNivel(n + 1);
     mundo->prepararNivel(siguiente.enemigosADerrotar, siguiente.limitePrisa);
-    if (n + 1 == NIVEL_JEFE) mapa.musica.musicaJefe = true;
+    if (siguiente.esJefe()) mapa.musica.musicaJefe = true;
     mundo->generador.establecerNivel(n);
     marco.cambiarNivel(siguiente.ruta("bloque_grande.png"), n + 1);
     mapa.cambiarNivel(siguiente.ruta("bloque_pequeno.png"), siguiente.ruta("mapa.txt"));
@@ -375,7 +372,7 @@ void Juego::cambiarNivel(int n) {
 // The frame after a level change: level m's enemies start gliding in.
 void Juego::prepararNivel(int m) {
     siguienteEstado = m;
-    if (m == NIVEL_JEFE) jugador1.rondaJefe = jugador2.rondaJefe = true;
+    if (datosNivel(m).esJefe()) jugador1.rondaJefe = jugador2.rondaJefe = true;
     crearEnemigosNivel(m);
     mundo->frutas.clear();
     rondaActiva = true;
@@ -453,7 +450,7 @@ void Juego::llevarEnemigosEnAgua() {
     Agua& agua = mundo->agua;
     for (std::size_t i = 0; i < mundo->enemigos.size(); ++i) {
         Enemigo& e = *mundo->enemigos[i];
-        if (estadoJuego != ESTADO_JEFE && e.enAgua) {
+        if (!datosNivel(estadoJuego).esJefe() && e.enAgua) {
             const int t = e.tramoAgua >= 0 && e.tramoAgua < Agua::TRAMOS ? e.tramoAgua : 0;
             e.destino.x = agua.tramos[t].rect.x + agua.tramos[t].rect.width / 2;
             e.destino.y = agua.tramos[t].rect.y - e.destino.height / 2;
@@ -622,15 +619,17 @@ void Juego::prepararNuevaPartida(bool guardar) {
     jugador1.nivel = jugador2.nivel = 0;
     // Stored before level 1 is read again: an unreadable map ends the program.
     if (guardar) m.guardarRecord();
-    marco.reiniciar("resources/mapa_nivel_1/bloque_grande.png", 1);
-    mapa.reiniciar("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt");
+    const DatosNivel& primero = datosNivel(1);
+    marco.reiniciar(primero.ruta("bloque_grande.png"), 1);
+    mapa.reiniciar(primero.ruta("bloque_pequeno.png"), primero.ruta("mapa.txt"));
     mapa.musica.musicaJefe = false;
     poblarPrimerNivel();
 }
 
 // The world of a new game: level 1's enemies, no bubble, no fruit.
 void Juego::poblarPrimerNivel() {
-    mundo->prepararNivel(4, 1800);
+    const DatosNivel& primero = datosNivel(1);
+    mundo->prepararNivel(primero.enemigosADerrotar, primero.limitePrisa);
     mundo->generador.establecerNivel(0);
     crearEnemigosNivel(1);
 }

@@ -1,6 +1,7 @@
 #include "menus/PantallaFinal.h"
 
 #include "comun/Recursos.h"
+#include "nivel/TablaNiveles.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void PantallaFinal::dibujarResultados(float W, float m, float A, int s) const {
     destinoFondo = {0, m, W, A};
     DrawTexturePro(imagenFinal, origenFondo, destinoFondo, {0, 0}, 0, WHITE);
 
-    const bool jefe = nivelAlcanzado == nivelJefe;
+    const bool jefe = datosNivel(nivelAlcanzado).esJefe();
     const int fila = jefe ? FILA_JEFE : nivelAlcanzado - 1;
     const double a = A;
     const double altoFila = a * 0.077;

@@ -36,8 +36,6 @@ public:
     float divisorTexto = 0;
     std::string textoFinal = "GAME OVER";
 
-    static constexpr std::int32_t nivelJefe = 11;
-
     // One frame; true on the frame the screen is over.
     bool actualizar();
     void dibujar() const;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "comun/Recursos.h"
+#include "nivel/TablaNiveles.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ constexpr float ESCALA_25D = 1.5f;
 // scrolled in) for three seconds.
 constexpr int RONDA_APARECE = 120;
 constexpr int RONDA_TERMINA = 300;
-constexpr int NIVEL_JEFE = 11;
 
 // A map holds at most one block per cell of the grid; more only slows every
 // frame down.
@@ -161,7 +161,7 @@ void Mapa::cambiarNivel(const std::string& rutaTextura, const std::string& rutaM
 void Mapa::mostrarRonda(int nivel) {
     if (rondaActiva) return;
     contadorRonda = 0;
-    textoRonda = nivel == NIVEL_JEFE ? "BOSS ROUND\nREADY !" : "ROUND " + std::to_string(nivel) + "\nREADY !";
+    textoRonda = datosNivel(nivel).esJefe() ? "BOSS ROUND\nREADY !" : "ROUND " + std::to_string(nivel) + "\nREADY !";
     rondaActiva = true;
 }
 

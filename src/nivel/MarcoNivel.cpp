@@ -1,6 +1,7 @@
 #include "nivel/MarcoNivel.h"
 
 #include "nivel/Escenario.h"
+#include "nivel/TablaNiveles.h"
 
 namespace {
 
@@ -11,7 +12,6 @@ constexpr int BLOQUES_SIGUIENTES_EN_CAMBIO = 15;
 constexpr int BLOQUES_RECORRIDO = 16;
 // The 2.5D wall blocks are a quarter larger than their place so they overlap.
 constexpr float ESCALA_25D = 1.25f;
-const char* const TEXTO_JEFE = "11";
 
 }  // namespace
 
@@ -26,6 +26,7 @@ MarcoNivel::MarcoNivel(const std::string& rutaTextura, float margenSuperior, flo
     divisorSuperior = escenario::divisorDeMargen(margenSuperior, alto);
     divisorInferior = escenario::divisorDeMargen(margenInferior, alto);
     textoNivel = std::to_string(nivel);
+    jefe = datosNivel(nivel).esJefe();
 }
 
 float MarcoNivel::altoBloque() const {
@@ -53,6 +54,7 @@ void MarcoNivel::cambiarNivel(const std::string& rutaTextura, int nivel) {
     texturaSiguiente = par.normal;
     texturaPlanaSiguiente = par.plana;
     textoSiguiente = std::to_string(nivel);
+    jefeSiguiente = datosNivel(nivel).esJefe();
 }
 
 void MarcoNivel::reiniciar(const std::string& rutaTextura, int nivel) {
@@ -60,10 +62,12 @@ void MarcoNivel::reiniciar(const std::string& rutaTextura, int nivel) {
     texturaSiguiente = par.normal;
     texturaPlanaSiguiente = par.plana;
     textoSiguiente = std::to_string(nivel);
+    jefeSiguiente = datosNivel(nivel).esJefe();
     textura = texturaSiguiente;
     texturaPlana = texturaPlanaSiguiente;
     desplazamiento = 0;
     textoNivel = textoSiguiente;
+    jefe = jefeSiguiente;
 }
 
 // One wall: 13 blocks at rest; during a change the current wall's 14 blocks
@@ -94,7 +98,7 @@ void MarcoNivel::dibujarPared(float x) const {
 
 void MarcoNivel::dibujarNumero() const {
     // The boss level has no number.
-    if (textoNivel == TEXTO_JEFE) return;
+    if (jefe) return;
     const float W = static_cast<float>(GetScreenWidth());
     const float w = W * 0.0625f;
     const int tamano = static_cast<int>(altoBloque());
@@ -117,6 +121,7 @@ void MarcoNivel::terminarCambio() {
     textura = texturaSiguiente;
     texturaPlana = texturaPlanaSiguiente;
     textoNivel = textoSiguiente;
+    jefe = jefeSiguiente;
 }
 
 void MarcoNivel::dibujarIzquierda() const {

@@ -57,6 +57,8 @@ public:
     int framesCambio = 0;      // frames drawn since the change began
 
     std::string textoNivel;  // "1" … "11"
+    bool jefe = false;       // the boss level: no number
+    bool jefeSiguiente = false;
     bool estiloPlano = false;
 
 private:

@@ -100,7 +100,7 @@ void GestorPompas::actualizar() {
     static const std::vector<Bloque> sinBloques;
     const std::vector<Bloque>& bloques = mapa ? mapa->bloques : sinBloques;
     const Paredes muros = paredes();
-    const int corrientes = generador.tipoNivel;
+    const AireNivel& aire = generador.nivel().aire;
 
     for (std::size_t j = 0; j < pompas.size();) {
         // A copy of the pointer keeps the bubble alive while the lists change.
@@ -115,9 +115,9 @@ void GestorPompas::actualizar() {
         std::shared_ptr<Enemigo> liberado;
         if (b->movimiento >= POMPA_PARADA) {
             atrapar(*b);
-            liberado = b->actualizar(estadoJ1, estadoJ2, direccionAgua, muros, bloques, corrientes);
+            liberado = b->actualizar(estadoJ1, estadoJ2, direccionAgua, muros, bloques, aire);
         } else {
-            liberado = b->actualizar(estadoJ1, estadoJ2, direccionAgua, muros, bloques, corrientes);
+            liberado = b->actualizar(estadoJ1, estadoJ2, direccionAgua, muros, bloques, aire);
             if (!b->explotando()) apinar(j);
             if (!liberado && (direccionAgua == DIR_IZQUIERDA || direccionAgua == DIR_DERECHA))
                 soltarAgua(*b, direccionAgua == DIR_DERECHA);

@@ -54,7 +54,7 @@ bool Pompa::tieneEnemigo() const { return esTipoAtrapable(contenido) && enemigo 
 
 std::shared_ptr<Enemigo> Pompa::actualizar(EstadoJugador& jugador1, EstadoJugador& jugador2,
                                            unsigned char& direccionAgua, const Paredes& paredes,
-                                           const std::vector<Bloque>& bloques, int corrientes) {
+                                           const std::vector<Bloque>& bloques, const AireNivel& aire) {
     reescalarCentrado(destino, pivote, ultimoAlto, ultimoAncho);
     unidadX = destino.width / 32.0;
     unidadY = destino.height / 32.0;
@@ -63,7 +63,7 @@ std::shared_ptr<Enemigo> Pompa::actualizar(EstadoJugador& jugador1, EstadoJugado
     if (movimiento == POMPA_VIAJANDO)
         viajar(paredes, bloques);
     else if (reventadaPor == 0)
-        liberado = flotar(jugador1, jugador2, direccionAgua, corrientes);
+        liberado = flotar(jugador1, jugador2, direccionAgua, aire);
     else
         liberado = reventadaEnCadena(jugador1, jugador2, direccionAgua);
     animar();
@@ -122,7 +122,7 @@ void Pompa::viajar(const Paredes& paredes, const std::vector<Bloque>& bloques) {
 }
 
 std::shared_ptr<Enemigo> Pompa::flotar(EstadoJugador& jugador1, EstadoJugador& jugador2,
-                                       unsigned char& direccionAgua, int corrientes) {
+                                       unsigned char& direccionAgua, const AireNivel& aire) {
     if (vida != VIDA_ETERNA && vida <= 0) {
         // A bubble already bursting only finishes its animation.
         if (explotando()) return nullptr;
@@ -141,11 +141,11 @@ std::shared_ptr<Enemigo> Pompa::flotar(EstadoJugador& jugador1, EstadoJugador& j
     if (tratarJugador(jugador1, 1, direccionAgua, liberado)) return liberado;
     if (tratarJugador(jugador2, 2, direccionAgua, liberado)) return liberado;
 
-    seguirCorrientes(corrientes);
+    seguirCorrientes(aire);
 
     const float W = static_cast<float>(GetScreenWidth());
     const float H = static_cast<float>(GetScreenHeight());
-    if ((corrientes == 5 || corrientes == 9) && H > 0) {
+    if (aire.envolverVertical && H > 0) {
         if (destino.y > 1.0771f * H)
             destino.y = -0.07f * H;
         else if (destino.y < -0.0771f * H)
@@ -154,9 +154,9 @@ std::shared_ptr<Enemigo> Pompa::flotar(EstadoJugador& jugador1, EstadoJugador& j
     // A minimised window (size 0) has no sides to keep the bubble within.
     if (W > 0 && destino.x < 0.07f * W) destino.x = 0.07f * W;
     if (W > 0 && destino.x > 0.93f * W) destino.x = 0.93f * W;
-    // Boss-level bubbles rise for ever: once entirely more than two heights
-    // above the window nothing can bring them back, and they are gone.
-    if (corrientes == 10 && destino.y + destino.height / 2 < -2 * destino.height) perdida = true;
+    // Where bubbles rise for ever (the boss level), once entirely more than
+    // two heights above the window nothing can bring them back: they are gone.
+    if (aire.perderPorArriba && destino.y + destino.height / 2 < -2 * destino.height) perdida = true;
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "nivel/Bloque.h"
+#include "nivel/TablaNiveles.h"
 #include "pompas/EstadoJugador.h"
 #include "raylib.h"
 
@@ -96,7 +97,7 @@ public:
     // go this frame (killed or escaped), for the world's enemy list.
     std::shared_ptr<Enemigo> actualizar(EstadoJugador& jugador1, EstadoJugador& jugador2,
                                         unsigned char& direccionAgua, const Paredes& paredes,
-                                        const std::vector<Bloque>& bloques, int corrientes);
+                                        const std::vector<Bloque>& bloques, const AireNivel& aire);
     // The end of a level bursts every bubble (nothing scores, nobody escapes).
     void reventar();
     // Hands the trapped enemy back, at the bubble's place, angry; killed sends
@@ -118,7 +119,7 @@ private:
     void viajar(const Paredes& paredes, const std::vector<Bloque>& bloques);
     void explotarAlSalir(const char* aviso);
     std::shared_ptr<Enemigo> flotar(EstadoJugador& jugador1, EstadoJugador& jugador2,
-                                    unsigned char& direccionAgua, int corrientes);
+                                    unsigned char& direccionAgua, const AireNivel& aire);
     std::shared_ptr<Enemigo> reventadaEnCadena(const EstadoJugador& jugador1,
                                                const EstadoJugador& jugador2,
                                                unsigned char& direccionAgua);
@@ -132,5 +133,5 @@ private:
     int desfaseEdad() const;
 
     // Air currents (PompaCorrientes.cpp).
-    void seguirCorrientes(int campo);
+    void seguirCorrientes(const AireNivel& aire);
 };

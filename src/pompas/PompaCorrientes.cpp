@@ -266,7 +266,8 @@ Posicion posicionDe(const Pompa& p) {
 
 }  // namespace
 
-void Pompa::seguirCorrientes(int campo) {
+void Pompa::seguirCorrientes(const AireNivel& aire) {
+    const int campo = aire.campo;
     flotando = false;
     // Two fields first lift a bubble off the very bottom, then apply their rules.
     if (campo == 2 && posicionDe(*this).Y > 0.95) mover(*this, Mov::SUBIR_GIRA);
@@ -289,11 +290,11 @@ void Pompa::seguirCorrientes(int campo) {
     mover(*this, m);
     if (!flotando) return;
 
-    switch (campo) {
-        case 4: hoverCampo4(*this, posicionDe(*this)); break;
-        case 5: mecer(*this, destino.y, 0.85 * unidadY, 9); break;
-        case 7: mecer(*this, destino.x, 0.9 * unidadY, 9); break;  // sways sideways
-        case 8: hoverCampo8(*this, posicionDe(*this)); break;
+    switch (aire.meneo) {
+        case MENEO_CIRCULO_ARRIBA: hoverCampo4(*this, posicionDe(*this)); break;
+        case MENEO_VERTICAL_CORTO: mecer(*this, destino.y, 0.85 * unidadY, 9); break;
+        case MENEO_LATERAL: mecer(*this, destino.x, 0.9 * unidadY, 9); break;
+        case MENEO_CIRCULO_LADOS: hoverCampo8(*this, posicionDe(*this)); break;
         default: mecer(*this, destino.y, 0.9 * unidadY, 19); break;
     }
 }

@@ -106,7 +106,7 @@ TEST_F(GeneradorPompasTest, LasPompasDeLosJugadoresNoFrenanLasDelNivel) {
         return std::make_shared<Pompa>(Texture2D{}, Rectangle{400, 200, 32, 32}, 0.0f, 0.0f, VIDA_ETERNA, false);
     };
     for (std::size_t i = 0; i < GestorPompas::MAX_POMPAS_NIVEL; ++i) mundo->pompas.push_back(soplada());
-    mundo->generador.contador = mundo->generador.intervalo[4] - 1;
+    mundo->generador.contador = mundo->generador.nivel().generador.intervalo - 1;
     mundo->actualizar();
     ASSERT_EQ(mundo->pompas.size(), GestorPompas::MAX_POMPAS_NIVEL + 1);
     EXPECT_TRUE(mundo->pompas.back()->delNivel);
@@ -118,7 +118,7 @@ TEST_F(GeneradorPompasTest, LasPompasDeLosJugadoresNoFrenanLasDelNivel) {
         p->vidaInicial = static_cast<int>(i);  // marks its age
         mundo->pompas.push_back(p);
     }
-    mundo->generador.contador = mundo->generador.intervalo[4] - 1;
+    mundo->generador.contador = mundo->generador.nivel().generador.intervalo - 1;
     mundo->actualizar();
     ASSERT_EQ(mundo->pompas.size(), GestorPompas::MAX_POMPAS_NIVEL);
     EXPECT_EQ(mundo->pompas.front()->vidaInicial, 1);  // the oldest left

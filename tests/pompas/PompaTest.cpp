@@ -17,7 +17,7 @@ struct Banco {
     Paredes paredes{50, 750};
     std::vector<Bloque> bloques;
     std::shared_ptr<Enemigo> paso(Pompa& p, int corrientes = 0) {
-        return p.actualizar(j1, j2, agua, paredes, bloques, corrientes);
+        return p.actualizar(j1, j2, agua, paredes, bloques, datosNivel(corrientes + 1).aire);
     }
     // A play frame of the bubble: its update, then its drawing.
     void pasoDibujado(Pompa& p) {

@@ -1,6 +1,7 @@
 // The eleven levels: where their files go, their colours and the enemies the
-// game places on them (spawn centres in the 800 × 450 design window), so the
-// maps can be checked against the rosters they must carry.
+// game places on them (spawn centres in the 800 × 450 design window, read from
+// the game's level table), so the maps can be checked against the rosters
+// they must carry.
 #pragma once
 #include <array>
 #include <string>
