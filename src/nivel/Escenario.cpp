@@ -31,6 +31,20 @@ Baldosa elegir(bool plano, const Texture2D& normal, const Texture2D& plana, cons
     return plano ? Baldosa{plana, origenPlano} : Baldosa{normal, origen};
 }
 
+void pasoCambio(bool cambiando, int& frames, float& desplazamiento, float recorrido) {
+    if (!cambiando) return;
+    ++frames;
+    desplazamiento = avanceCambio(frames, recorrido);
+}
+
+bool finCambio(bool& cambiando, int& frames, float& desplazamiento) {
+    if (!cambiando || frames < FRAMES_CAMBIO) return false;
+    cambiando = false;
+    desplazamiento = 0;
+    frames = 0;
+    return true;
+}
+
 float avanceCambio(int frames, float recorrido) {
     return recorrido * static_cast<float>(frames) / FRAMES_CAMBIO;
 }

@@ -38,6 +38,11 @@ Baldosa elegir(bool plano, const Texture2D& normal, const Texture2D& plana, cons
 // Counting frames, rather than adding a step per frame, ends both halves of the
 // change on the 120th frame whatever the rounding or a resize in between.
 float avanceCambio(int frames, float recorrido);
+// The drawn-frame steps of a change, shared by the frame and the map: one more
+// frame of a scroll `recorrido` long, and the end of a change that has
+// scrolled all the way (true when it ended now: the caller takes the next level).
+void pasoCambio(bool cambiando, int& frames, float& desplazamiento, float recorrido);
+bool finCambio(bool& cambiando, int& frames, float& desplazamiento);
 
 // Draws a column-by-column tiling of `columnas` × `filas` tiles starting at
 // (x, y), `paso` apart, each `tamano` large. Only the tiles that can touch the

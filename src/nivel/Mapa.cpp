@@ -219,16 +219,11 @@ float Mapa::altoFila() const {
 }
 
 void Mapa::avanzarCambio() {
-    if (!cambiando) return;
-    ++framesCambio;
-    desplazamiento = escenario::avanceCambio(framesCambio, FILAS_RECORRIDO * altoFila());
+    escenario::pasoCambio(cambiando, framesCambio, desplazamiento, FILAS_RECORRIDO * altoFila());
 }
 
 void Mapa::terminarCambio() {
-    if (!cambiando || framesCambio < escenario::FRAMES_CAMBIO) return;
-    cambiando = false;
-    desplazamiento = 0;
-    framesCambio = 0;
+    if (!escenario::finCambio(cambiando, framesCambio, desplazamiento)) return;
     textura = texturaSiguiente;
     texturaPlana = texturaPlanaSiguiente;
     bloques = bloquesSiguientes;

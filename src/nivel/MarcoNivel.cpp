@@ -108,16 +108,11 @@ void MarcoNivel::dibujarNumero() const {
 }
 
 void MarcoNivel::avanzarCambio() {
-    if (!cambiando) return;
-    ++framesCambio;
-    desplazamiento = escenario::avanceCambio(framesCambio, BLOQUES_RECORRIDO * altoBloque());
+    escenario::pasoCambio(cambiando, framesCambio, desplazamiento, BLOQUES_RECORRIDO * altoBloque());
 }
 
 void MarcoNivel::terminarCambio() {
-    if (!cambiando || framesCambio < escenario::FRAMES_CAMBIO) return;
-    cambiando = false;
-    desplazamiento = 0;
-    framesCambio = 0;
+    if (!escenario::finCambio(cambiando, framesCambio, desplazamiento)) return;
     textura = texturaSiguiente;
     texturaPlana = texturaPlanaSiguiente;
     textoNivel = textoSiguiente;
