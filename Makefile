@@ -2,12 +2,14 @@
 # `make test`; both install whatever is missing first.
 BUILD      ?= build
 BUILD_SAN  ?= build-san
+BUILD_WEB  ?= build-web
 JOBS       ?= $(shell nproc)
 MAKEFLAGS  += --no-print-directory
 # Without a display, anything that opens a window runs under a virtual one.
 XRUN       := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
 
-.PHONY: all deps build build-san run test check test-normal test-san assets bench soak fuzz clean
+.PHONY: all deps build build-san run test check test-normal test-san assets bench soak fuzz clean install package \
+	web serve-web test-web bench-web
 
 all: build
 
@@ -24,6 +26,16 @@ build-san: deps
 
 run: build
 	./$(BUILD)/spumora
+
+# Installs the game under PREFIX (default /usr/local), below DESTDIR when set:
+# executable in games/, data in share/games/spumora, menu entry, icons.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, in $(BUILD)/paquete/.
+package: build
+	cd $(BUILD) && cpack
 
 test: check test-normal test-san
 
@@ -71,6 +83,7 @@ assets:
 	@cmake -S tools -B tools/build -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build tools/build -j$(JOBS)
 	@tools/generar.sh
+	@tools/build/sonido --medir
 
 # Fuzzing (not part of `make test`, which replays the kept corpus): ten minutes
 # per target by default; inputs with new coverage are merged into tests/fuzz/.
@@ -88,5 +101,31 @@ fuzz: deps
 	  $(BUILD_FUZZ)/fuzz_$$t -merge=1 tests/fuzz/corpus_$$t $(BUILD_FUZZ)/corpus_$$t >/dev/null 2>&1; \
 	done
 
+# The browser build: the same game compiled by Emscripten into a page in
+# $(BUILD_WEB)/pagina (index.html, .js, .wasm and .data). scripts/install-web-deps.sh
+# installs Emscripten, Chromium and puppeteer-core and builds raylib for the
+# web once per machine.
+WEB_ENV  = NODE_PATH=/usr/share/nodejs
+WEB_PORT ?= 8000
+web: deps
+	@scripts/install-web-deps.sh
+	@$(WEB_ENV) emcmake cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release >/dev/null 2>&1 || $(WEB_ENV) emcmake cmake -S . -B $(BUILD_WEB)
+	@$(WEB_ENV) cmake --build $(BUILD_WEB) -j$(JOBS)
+	@echo "web: the page is in $(BUILD_WEB)/pagina"
+
+serve-web: web
+	@echo "serve-web: open http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(BUILD_WEB)/pagina
+
+# The page in headless Chromium (puppeteer-core), checked by screenshots
+# (left in $(BUILD_WEB)/capturas) and the browser's console.
+test-web: web
+	node tests/web/prueba.mjs $(BUILD_WEB)/pagina $(BUILD_WEB)/capturas
+
+# First frame, frame times over a minute of play and download size, for
+# docs/performance.md.
+bench-web: web
+	node bench/web.mjs $(BUILD_WEB)/pagina
+
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) tools/build
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WEB) tools/build

@@ -120,7 +120,7 @@ int partidaEntera(int tubo) {
             jugador.antesDelPaso(*juego);
             const int antes = juego->estadoJuego;
             juego->paso();
-            if (antes == ESTADO_FINAL && juego->estadoJuego == ESTADO_TITULO) break;
+            if (antes == ESTADO_FINAL && juego->estadoJuego != ESTADO_FINAL) break;
             if (!jugando(juego->estadoJuego) || perdida) continue;
             nivelMaximo = std::max(nivelMaximo, juego->estadoJuego);
             // Struck down once both have flown in and play (nobody dies in flight).

@@ -23,37 +23,9 @@ export HOME="$dir"
 export SDL_VIDEODRIVER=x11
 mkdir -p "$raiz/tests/out"
 
-falla() {
-    echo "FAIL: $*"
-    [ -f out.txt ] && { echo "--- stdout"; head -20 out.txt; }
-    [ -f err.txt ] && { echo "--- stderr"; grep -v '^ALSA' err.txt | tail -30; }
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then echo "(the game was still running)"; fi
-    exit 1
-}
+. "$raiz/tests/harness/ventana_x11.sh"
 
-# The window appears under its title. On a loaded machine the display may now
-# and then refuse a connection: the game then cannot open its window and ends
-# at once. That says nothing about the game, so it is started again (at most
-# three times, each failure shown).
-arrancar() {
-    "$bin" >out.txt 2>err.txt &
-    pid=$!
-    for _ in $(seq 1 300); do
-        ventana=$(xwininfo -root -tree 2>/dev/null | awk '$2 == "\"Spumora\":" {print $1; exit}')
-        [ -n "$ventana" ] && return 0
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    echo "note: no window on attempt $1; standard error:"
-    grep -v '^ALSA' err.txt | tail -10
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    pid=""
-    return 1
-}
-ventana=""
-for intento in 1 2 3; do arrancar $intento && break; done
-[ -n "$ventana" ] || { xwininfo -root -tree | head -30; falla "no window titled Spumora"; }
+arrancar "$bin"
 geometria=$(xdotool getwindowgeometry "$ventana" | awk '/Geometry/ {print $2}')
 [ "$geometria" = "800x450" ] || falla "window is $geometria, not 800x450"
 
@@ -63,26 +35,6 @@ captura() {
 }
 # Pictures differ when more than a few pixels changed.
 distintas() { [ "$(compare -metric AE "$1.png" "$2.png" null: 2>&1 | cut -d' ' -f1)" -gt 1000 ]; }
-# A key held for a few frames, as a finger does: a tap shorter than a frame
-# can fall between two frames.
-tecla() {
-    xdotool keydown --window "$ventana" "$1"
-    sleep "${2:-0.15}"
-    # ESCAPE closes the window before its key comes up.
-    xdotool keyup --window "$ventana" "$1" 2>/dev/null
-    sleep 0.3
-}
-clic() {
-    xdotool mousemove --window "$ventana" "$1" "$2"
-    sleep 0.1
-    xdotool mousedown 1
-    sleep 0.15
-    xdotool mouseup 1
-    sleep 0.4
-}
-
-xdotool windowactivate --sync "$ventana" 2>/dev/null || xdotool windowfocus --sync "$ventana"
-sleep 0.5
 captura titulo
 
 # The options button in the bottom-left corner opens the options screen.
@@ -119,12 +71,7 @@ captura nivel1_jugando
 distintas nivel1_quieto nivel1_jugando || falla "walking, jumping and blowing changed nothing"
 
 # ESCAPE closes the game with status 0.
-tecla Escape
-for _ in $(seq 1 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-wait $pid
-rc=$?
-pid=""
-[ "$rc" -eq 0 ] || falla "exit status $rc after ESCAPE"
+cerrarConEscape
 
 # Standard output carries the game's diagnostic lines only.
 grep -q "Anchura y altura de un fotograma" out.txt || falla "no start-up line on standard output"

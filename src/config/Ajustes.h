@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "config/Almacen.h"
+
 // The player's settings: the eleven control keys and ten options, kept in
 // "config.ini" (sections p1, p2, global, screen and sound) beside the high
 // score, which has its own section and is never touched here.
 
-inline constexpr const char* RUTA_AJUSTES = "config.ini";
+inline constexpr const char* RUTA_AJUSTES = CARPETA_GUARDADO "config.ini";
 inline constexpr const char* RUTA_AJUSTES_FABRICA = "config_default.ini";
 
 // Positions in Ajustes::teclas: four keys per player, then the arcade keys.

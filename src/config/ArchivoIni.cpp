@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "config/Almacen.h"
+#include "config/Carpetas.h"
 #include "config/Texto.h"
 
 namespace {
@@ -192,6 +194,8 @@ bool reemplazarArchivo(const std::string& ruta, const std::string& contenido) {
     // A file its owner has made read-only stays as it is.
     if (existe && access(destino.c_str(), W_OK) != 0) return false;
     const mode_t modo = existe ? (previo.st_mode & 07777) : modoNuevoArchivo();
+    // The player's configuration folder is made by the first save.
+    if (!existe && !crearCarpetasDe(ruta)) return false;
 
     std::string nombre = destino + ".XXXXXX";
     const int descriptor = mkstemp(&nombre[0]);
@@ -201,6 +205,7 @@ bool reemplazarArchivo(const std::string& ruta, const std::string& contenido) {
     correcto = ::close(descriptor) == 0 && correcto;
     correcto = correcto && std::rename(nombre.c_str(), destino.c_str()) == 0;
     if (!correcto) ::unlink(nombre.c_str());
+    else conservarAlmacen();
     return correcto;
 }
 

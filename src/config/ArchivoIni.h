@@ -51,7 +51,7 @@ public:
               bool& conMarcaBom) const;
 
     // Stores the document: merged into the existing file, or generated when
-    // there is none. False, with the file untouched, when the existing file
+    // there is none (with the missing folders of its path). False, with the file untouched, when the existing file
     // cannot be read or written, or the new content cannot be stored in full.
     bool escribir(const DocumentoIni& documento) const;
 

@@ -1,14 +1,17 @@
 #include "main/Juego.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <initializer_list>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
+#include "config/Almacen.h"
 #include "enemigos/Alineacion.h"
 #include "main/Recursos.h"
 #include "main/TablaNiveles.h"
+#include "menus/PantallaRecords.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -24,6 +27,18 @@ void registroRaylib(int nivel, const char* texto, va_list args) {
     std::fputc('\n', stderr);
 }
 
+#ifndef __EMSCRIPTEN__
+const char* const RUTA_ICONO = "resources/icono/spumora_64.png";
+#endif
+
+// A key or a mouse button pressed this frame.
+bool hayEntrada() {
+    if (GetKeyPressed() != 0) return true;
+    for (int boton = MOUSE_BUTTON_LEFT; boton <= MOUSE_BUTTON_BACK; ++boton)
+        if (IsMouseButtonPressed(boton)) return true;
+    return false;
+}
+
 }  // namespace
 
 void abrirVentana(unsigned int banderas) {
@@ -32,7 +47,17 @@ void abrirVentana(unsigned int banderas) {
     if (banderas != 0) SetConfigFlags(banderas);
     InitWindow(800, 450, "Spumora");
     SetWindowMinSize(200, 200);
+#ifndef __EMSCRIPTEN__
+    // The desktop's icon of the game, also shown by the window (a browser tab
+    // has no window icon).
+    if (FileExists(RUTA_ICONO)) {
+        Image icono = LoadImage(RUTA_ICONO);
+        SetWindowIcon(icono);
+        UnloadImage(icono);
+    }
+#endif
     InitAudioDevice();
+    abrirAlmacen();
 }
 
 void cerrarVentana() {
@@ -47,20 +72,23 @@ void cerrarVentana() {
     CloseWindow();
 }
 
-Juego::Juego()
+Juego::Juego(const std::string& rutaAjustes)
     : contadorVida("resources/Players/Gloppin/ContadorVida.png", "resources/Players/Gloppin/ContadorVida2.png",
                    40.0f, 0.0f),
       menuPrincipal(10, 70),
       marco("resources/mapa_nivel_1/bloque_grande.png", 40.0f, 0.0f, 1),
       mapa("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt", 40.0f, 0.0f,
            1),
-      opciones(RUTA_AJUSTES),
+      opciones(rutaAjustes),
       // The window takes its settings right after they are read, before the
       // end screen, the world and the players measure it.
       pantallaFinal((aplicarModoVentana(opciones.ajustes.screenMode, opciones.ajustes.resolution), 300), 40, 0),
       mundo(std::make_unique<GestorPompas>()),
       jugador1(2.0f, 4.0f, 2.0f, 60, {750, 50, 32, 32}, mundo.get(), true),
-      jugador2(2.0f, 4.0f, 2.0f, 60, {750, 50, 32, 32}, mundo.get(), false) {
+      jugador2(2.0f, 4.0f, 2.0f, 60, {750, 50, 32, 32}, mundo.get(), false),
+      records(rutaAjustes) {
+    mundo->marcador = Marcador(mundo->marcador.divisorFuente, rutaAjustes);
+    records.incluirRecord(mundo->marcador.record);
     mundo->agua = Agua({-100, -100, GetScreenHeight() / 34.6f, 61.5f}, true,
                        Recursos::textura("resources/agua.png"), static_cast<int>(mapa.bloques.size()));
     mundo->agua.activa = false;
@@ -71,6 +99,7 @@ Juego::Juego()
     modoEnemigos = opciones.ajustes.iaMode;
     crearEnemigosNivel(1);
     aplicarAjustes();
+    jugadoresIniciales = {jugador1, jugador2};
     rondaActiva = true;
     estadoJuego = ESTADO_TITULO;
     siguienteEstado = ESTADO_TITULO;
@@ -119,10 +148,23 @@ void Juego::paso() {
     dibujar();
     EndDrawing();
     estadoJuego = siguienteEstado;
+    elegirTeclaSalida();
+}
+
+// ESC quits the game, except on the options screen, where it goes back to
+// the title, and until the ESC that left that screen is released (held, it
+// would otherwise quit from the title at its first repeat).
+void Juego::elegirTeclaSalida() {
+    if (estadoJuego == ESTADO_OPCIONES)
+        escapeSinSoltar = true;
+    else if (!IsKeyDown(KEY_ESCAPE))
+        escapeSinSoltar = false;
+    SetExitKey(escapeSinSoltar ? KEY_NULL : KEY_ESCAPE);
 }
 
 void Juego::actualizar() {
     siguienteEstado = estadoJuego;
+    if (framesAviso > 0) --framesAviso;
     if (estadoJuego == ESTADO_TITULO)
         actualizarTitulo();
     else if (estadoJuego >= ESTADO_NIVEL_1 && estadoJuego <= ESTADO_JEFE)
@@ -131,6 +173,10 @@ void Juego::actualizar() {
         actualizarOpciones();
     else if (estadoJuego == ESTADO_FINAL)
         actualizarFinal();
+    else if (estadoJuego == ESTADO_INICIALES)
+        actualizarIniciales();
+    else if (estadoJuego == ESTADO_RECORDS)
+        actualizarRecords();
 }
 
 void Juego::dibujar() {
@@ -142,18 +188,87 @@ void Juego::dibujar() {
         dibujarOpciones();
     else if (siguienteEstado == ESTADO_FINAL)
         dibujarFinal();
+    else if (siguienteEstado == ESTADO_INICIALES)
+        dibujarIniciales();
+    else if (siguienteEstado == ESTADO_RECORDS)
+        dibujarRecords();
+    dibujarAviso();
 }
 
 void Juego::actualizarTitulo() {
     // The menu only needs to tell none, one and two or more credits apart.
     const int creditosMenu = static_cast<int>(creditos.creditos < 2 ? creditos.creditos : 2);
-    if (menuPrincipal.actualizar(creditosMenu)) siguienteEstado = ESTADO_OPCIONES;
+    const bool entrada = hayEntrada();
+    if (menuPrincipal.actualizar(creditosMenu)) {
+        siguienteEstado = ESTADO_OPCIONES;
+        opciones.abrir();
+    }
     creditos.actualizar();
     mundo->marcador.actualizar();
     comprobarInicio();
+    contarInactividad(entrada);
+}
+
+// Frames on the title with nothing pressed and no credit: the art and the
+// table take turns, and at the end of the wait the demo starts.
+void Juego::contarInactividad(bool entrada) {
+    if (entrada || creditos.creditos > 0 || siguienteEstado != ESTADO_TITULO) {
+        framesInactivo = 0;
+        return;
+    }
+    if (++framesInactivo >= FRAMES_HASTA_DEMO) empezarDemo();
+}
+
+bool Juego::tablaEnTitulo() const {
+    return creditos.creditos == 0 && framesInactivo % (FRAMES_ARTE + FRAMES_TABLA) >= FRAMES_ARTE;
+}
+
+// The demo: both players the computer's, from a fixed seed so that it plays
+// the same every time. What it scores is forgotten.
+void Juego::empezarDemo() {
+    enDemo = true;
+    framesDemo = 0;
+    framesInactivo = 0;
+    recordAntesDeDemo = mundo->marcador.record;
+    // The level's enemies are made again from the seed too, and the players
+    // are as the program started them, with the settings in effect.
+    std::srand(SEMILLA_DEMO);
+    poblarPrimerNivel();
+    mundo->rayos.clear();
+    jugador1 = jugadoresIniciales[0];
+    jugador2 = jugadoresIniciales[1];
+    aplicarAjustes();
+    jugador1.controladoPorIA = jugador2.controladoPorIA = true;
+    empezarPartida(2);
+}
+
+// True when the demo ended this frame: any key or button (a coin counts at
+// once), its time, or the first death.
+bool Juego::terminarDemo() {
+    if (hayEntrada()) {
+        creditos.actualizar();
+        salirDeDemo(ESTADO_TITULO);
+        return true;
+    }
+    if (++framesDemo < FRAMES_DEMO && !jugador1.muerto && !jugador2.muerto) return false;
+    salirDeDemo(ESTADO_RECORDS);
+    return true;
+}
+
+void Juego::salirDeDemo(int estado) {
+    enDemo = false;
+    prepararNuevaPartida(false);
+    mundo->marcador.record = recordAntesDeDemo;
+    jugador1.controladoPorIA = false;
+    jugador2.controladoPorIA = opciones.ajustes.gameMode != 0;
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    puestoResaltado = -1;
+    framesRecords = 0;
+    siguienteEstado = estado;
 }
 
 void Juego::actualizarJuego() {
+    if (enDemo && terminarDemo()) return;
     // A minimised window has no size for the world to be placed in: play
     // waits, and everything is where it was when the window comes back.
     if (GetScreenWidth() <= 0 || GetScreenHeight() <= 0) return;
@@ -242,15 +357,38 @@ void Juego::ganarPartida() {
     siguienteEstado = ESTADO_FINAL;
 }
 
-// ENTER saves (the options screen may already have saved this frame: the
-// second save writes the same) and hands the settings on; the window was
-// already set by the options screen itself.
+// ENTER has saved (or tried to) and hands the settings on; ESC has put them
+// back as they were. The window and the volume were already set by the
+// screen itself. A save that failed is told for a few seconds: the settings
+// stay in effect until the game ends.
 void Juego::actualizarOpciones() {
-    opciones.actualizar();
-    if (!IsKeyPressed(KEY_ENTER)) return;
-    opciones.guardar();
+    const SalidaOpciones salida = opciones.actualizar();
+    if (salida == OPCIONES_SIGUE) return;
     aplicarAjustes();
     siguienteEstado = ESTADO_TITULO;
+    if (salida == OPCIONES_GUARDADAS && !opciones.errorGuardado.empty())
+        mostrarAviso(opciones.errorGuardado, "Los ajustes siguen en uso hasta cerrar el juego");
+}
+
+void Juego::mostrarAviso(const std::string& linea1, const std::string& linea2) {
+    aviso[0] = linea1;
+    aviso[1] = linea2;
+    framesAviso = FRAMES_AVISO;
+}
+
+// A notice over whatever is on screen: two centred lines in a framed box.
+void Juego::dibujarAviso() const {
+    if (framesAviso <= 0) return;
+    const int W = GetScreenWidth(), H = GetScreenHeight();
+    const int s = std::max(10, H / 24);
+    const int ancho = std::max(MeasureText(aviso[0].c_str(), s), MeasureText(aviso[1].c_str(), s)) + 2 * s;
+    const Rectangle caja{static_cast<float>((W - ancho) / 2), static_cast<float>(H / 2 - 2 * s),
+                         static_cast<float>(ancho), static_cast<float>(4 * s)};
+    DrawRectangleRec(caja, Fade(BLACK, 0.95f));
+    DrawRectangleLinesEx(caja, 2, RED);
+    for (int i = 0; i < 2; ++i)
+        DrawText(aviso[i].c_str(), (W - MeasureText(aviso[i].c_str(), s)) / 2,
+                 static_cast<int>(caja.y) + s / 2 + i * (3 * s / 2), s, i == 0 ? RED : RAYWHITE);
 }
 
 // The game is over when player 1 has finished dying with no lives left and,
@@ -339,14 +477,76 @@ void Juego::actualizarFinal() {
     mundo->marcador.actualizar();
     creditos.actualizar();
     if (pantallaFinal.actualizar()) {
+        anotarCandidatos();
         prepararNuevaPartida();
-        siguienteEstado = ESTADO_TITULO;
+        siguienteEstado = siguienteCandidato() ? ESTADO_INICIALES : ESTADO_RECORDS;
     }
+}
+
+// Every player of the game, while the scores are still there.
+void Juego::anotarCandidatos() {
+    const Marcador& m = mundo->marcador;
+    candidatos.clear();
+    puestoResaltado = -1;
+    framesRecords = 0;
+    if (m.jugador1Activo) candidatos.push_back({1, m.puntosJ1});
+    if (m.jugador2Activo) candidatos.push_back({2, m.puntosJ2});
+}
+
+// The next player whose score enters the table writes initials; the
+// computer's player 2 signs at once.
+bool Juego::siguienteCandidato() {
+    while (!candidatos.empty()) {
+        const Candidato c = candidatos.front();
+        candidatos.erase(candidatos.begin());
+        if (records.puesto(c.puntos) < 0) continue;
+        const Jugador& j = c.jugador == 1 ? jugador1 : jugador2;
+        if (j.controladoPorIA) {
+            puestoResaltado = records.anotar("CPU", c.puntos);
+            continue;
+        }
+        iniciales.empezar(c.jugador, c.puntos, ultimasIniciales,
+                          {j.teclaIzquierda, j.teclaDerecha, j.teclaSaltar, j.teclaEscupir});
+        return true;
+    }
+    guardarRecords();
+    return false;
+}
+
+void Juego::guardarRecords() {
+    if (records.guardar(mundo->marcador.record)) return;
+    std::fprintf(stderr, "spumora: no se pudo guardar la tabla de records en %s\n", records.rutaArchivo.c_str());
+    mostrarAviso("No se pudo guardar la tabla de records", "Sigue en pantalla hasta cerrar el juego");
+}
+
+void Juego::actualizarIniciales() {
+    mundo->marcador.actualizar();
+    creditos.actualizar();
+    if (!iniciales.actualizar()) return;
+    const std::string escritas = iniciales.resultado();
+    if (!iniciales.agotado) ultimasIniciales = escritas;
+    puestoResaltado = records.anotar(escritas, iniciales.puntos);
+    if (!siguienteCandidato()) siguienteEstado = ESTADO_RECORDS;
+}
+
+// The table for a few seconds, or until a key or a button.
+void Juego::actualizarRecords() {
+    mundo->marcador.actualizar();
+    const bool entrada = hayEntrada();
+    creditos.actualizar();
+    if (++framesRecords < FRAMES_RECORDS && !entrada) return;
+    framesRecords = 0;
+    puestoResaltado = -1;
+    framesInactivo = 0;
+    siguienteEstado = ESTADO_TITULO;
 }
 
 void Juego::comprobarInicio() {
     const int jugadores = creditos.intentarInicio(IsKeyPressed(teclaJugar1), IsKeyPressed(teclaJugar2));
-    if (jugadores == 0) return;
+    if (jugadores != 0) empezarPartida(jugadores);
+}
+
+void Juego::empezarPartida(int jugadores) {
     // A start beats an options click of the same frame.
     siguienteEstado = ESTADO_NIVEL_1;
     mundo->marcador.jugador1Activo = true;
@@ -378,7 +578,7 @@ void Juego::actualizarAvisoUnion() {
     if (!contadorVida.dosJugadores) contadorVida.mostrarAviso = creditos.creditos >= 1;
 }
 
-void Juego::prepararNuevaPartida() {
+void Juego::prepararNuevaPartida(bool guardar) {
     Marcador& m = mundo->marcador;
     m.jugador1Activo = false;
     reiniciarJugador(jugador1);
@@ -392,18 +592,23 @@ void Juego::prepararNuevaPartida() {
     pantallaFinal.dosJugadores = false;
     m.puntosJ1 = 0;
     m.puntosJ2 = 0;
-    mundo->prepararNivel(4, 1800);
-    mundo->generador.establecerNivel(0);
     // Neither player is in the new game's world until it plays: what the last
     // game left there (a player's place, its death) must not steer enemies.
     mundo->estadoJ1 = EstadoJugador{};
     mundo->estadoJ2 = EstadoJugador{};
     jugador1.nivel = jugador2.nivel = 0;
     // Stored before level 1 is read again: an unreadable map ends the program.
-    m.guardarRecord();
+    if (guardar) m.guardarRecord();
     marco.reiniciar("resources/mapa_nivel_1/bloque_grande.png", 1);
     mapa.reiniciar("resources/mapa_nivel_1/bloque_pequeno.png", "resources/mapa_nivel_1/mapa.txt");
     mapa.musica.musicaJefe = false;
+    poblarPrimerNivel();
+}
+
+// The world of a new game: level 1's enemies, no bubble, no fruit.
+void Juego::poblarPrimerNivel() {
+    mundo->prepararNivel(4, 1800);
+    mundo->generador.establecerNivel(0);
     crearEnemigosNivel(1);
 }
 
@@ -423,6 +628,12 @@ void Juego::reiniciarJugador(Jugador& j) {
 
 void Juego::dibujarTitulo() {
     menuPrincipal.dibujar();
+    if (tablaEnTitulo()) {
+        // The table over the title picture, dimmed.
+        const float W = static_cast<float>(GetScreenWidth()), H = static_cast<float>(GetScreenHeight());
+        DrawRectangleRec({0, H / 14, W, H * 12 / 14}, Fade(BLACK, 0.88f));
+        dibujarTablaRecords(records, -1);
+    }
     creditos.dibujar();
     mundo->marcador.dibujar();
 }
@@ -441,9 +652,31 @@ void Juego::dibujarJuego() {
     mundo->dibujarFrutas();
     for (const Rayo& r : mundo->rayos) r.dibujar();
     mundo->dibujarPuntos();
+    if (enDemo) dibujarLetreroDemo();
+}
+
+// "DEMO" and "INSERT COIN" over the level, blinking.
+void Juego::dibujarLetreroDemo() const {
+    const int W = GetScreenWidth(), H = GetScreenHeight();
+    const int s = std::max(10, H / 10);
+    // Below the middle, clear of the round's own "ROUND 1" and "READY !".
+    const int y = H * 3 / 5;
+    DrawText("DEMO", (W - MeasureText("DEMO", s)) / 2, y, s, Fade(RAYWHITE, 0.85f));
+    if (framesDemo / 30 % 2 == 0)
+        DrawText("INSERT COIN", (W - MeasureText("INSERT COIN", s / 2)) / 2, y + s + s / 4, s / 2, YELLOW);
 }
 
 void Juego::dibujarOpciones() { opciones.dibujar(); }
+
+void Juego::dibujarIniciales() {
+    mundo->marcador.dibujar();
+    iniciales.dibujar();
+}
+
+void Juego::dibujarRecords() {
+    mundo->marcador.dibujar();
+    dibujarTablaRecords(records, puestoResaltado);
+}
 
 void Juego::dibujarFinal() {
     mundo->marcador.dibujar();

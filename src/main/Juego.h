@@ -1,15 +1,19 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "jugador/Jugador.h"
 #include "main/Creditos.h"
 #include "menus/MenuOpciones.h"
+#include "menus/EntradaIniciales.h"
 #include "menus/MenuPrincipal.h"
 #include "menus/PantallaFinal.h"
 #include "nivel/MarcoNivel.h"
 #include "nivel/Mapa.h"
 #include "pompas/ContadorVida.h"
 #include "pompas/GestorPompas.h"
+#include "pompas/TablaRecords.h"
 
 // The game states: what a frame updates and draws.
 enum EstadoJuego : int {
@@ -19,6 +23,8 @@ enum EstadoJuego : int {
     ESTADO_JEFE = 11,
     ESTADO_OPCIONES = 12,
     ESTADO_FINAL = 13,
+    ESTADO_INICIALES = 14,  // a score that entered the table gets its initials
+    ESTADO_RECORDS = 15,    // the high-score table, after a game or a demo
 };
 
 // Owns every object of the game and runs one frame at a time. The window and
@@ -26,7 +32,8 @@ enum EstadoJuego : int {
 // once, at a fixed address, and never copied.
 class Juego {
 public:
-    Juego();
+    // rutaAjustes: the settings file, which also holds the high score.
+    explicit Juego(const std::string& rutaAjustes = RUTA_AJUSTES);
     ~Juego();
     Juego(const Juego&) = delete;
     Juego& operator=(const Juego&) = delete;
@@ -48,13 +55,16 @@ public:
     MenuPrincipal menuPrincipal;
     MarcoNivel marco;
     Mapa mapa;
-    // Reads the settings from config.ini when built.
+    // Reads the settings from the settings file when built.
     MenuOpciones opciones;
     PantallaFinal pantallaFinal;
     // The world is large and holds the lists; it lives at a fixed address.
     std::unique_ptr<GestorPompas> mundo;
     Jugador jugador1;
     Jugador jugador2;
+    // The ten best scores, read with the high score.
+    TablaRecords records;
+    EntradaIniciales iniciales;
 
     // Start keys of the cabinet (the coin key lives in creditos).
     int teclaJugar1 = KEY_ONE;
@@ -65,6 +75,37 @@ public:
     unsigned int puntosInicioJ1 = 0;
     unsigned int puntosInicioJ2 = 0;
 
+    // A notice shown over every screen for a few seconds (a failed save).
+    static constexpr int FRAMES_AVISO = 240;
+    std::string aviso[2];
+    int framesAviso = 0;
+    void mostrarAviso(const std::string& linea1, const std::string& linea2);
+
+    // After a game: the players whose scores still have to get initials.
+    struct Candidato {
+        int jugador;
+        unsigned int puntos;
+    };
+    std::vector<Candidato> candidatos;
+    // Offered to the next player; the last ones written.
+    std::string ultimasIniciales = "AAA";
+    // The place to blink in the table shown after a game, or -1.
+    int puestoResaltado = -1;
+    int framesRecords = 0;
+    static constexpr int FRAMES_RECORDS = 6 * 60;
+
+    // The title alone: its art, then the table, in turn; after a while with
+    // no input and no credits the cabinet plays a demo.
+    static constexpr int FRAMES_ARTE = 10 * 60;
+    static constexpr int FRAMES_TABLA = 5 * 60;
+    static constexpr int FRAMES_HASTA_DEMO = 30 * 60;
+    static constexpr int FRAMES_DEMO = 30 * 60;
+    static constexpr unsigned int SEMILLA_DEMO = 20;
+    int framesInactivo = 0;
+    bool enDemo = false;
+    int framesDemo = 0;
+    bool tablaEnTitulo() const;
+
     int estadoJuego = ESTADO_TITULO;
     int siguienteEstado = ESTADO_TITULO;
     bool rondaActiva = true;
@@ -74,18 +115,43 @@ private:
     void actualizarJuego();
     void actualizarOpciones();
     void actualizarFinal();
+    void actualizarIniciales();
+    void actualizarRecords();
 
     void dibujarTitulo();
     void dibujarJuego();
     void dibujarOpciones();
     void dibujarFinal();
+    void dibujarIniciales();
+    void dibujarRecords();
+    void dibujarAviso() const;
+    void dibujarLetreroDemo() const;
+    unsigned int recordAntesDeDemo = 0;
+    // Both players as built, for a demo that starts the same every time.
+    std::vector<Jugador> jugadoresIniciales;
+    void elegirTeclaSalida();
+    bool escapeSinSoltar = false;
 
     // Coin gate.
     void comprobarInicio();
     void comprobarUnion();
     void actualizarAvisoUnion();
-    // End of a game: everything back to level 1, high score stored.
-    void prepararNuevaPartida();
+    // A game for one or two players starts on level 1.
+    void empezarPartida(int jugadores);
+    // End of a game: everything back to level 1, high score stored (not
+    // after a demo).
+    void prepararNuevaPartida(bool guardar = true);
+    void poblarPrimerNivel();
+    // High-score table: who qualifies, the next one to write, the saving.
+    void anotarCandidatos();
+    bool siguienteCandidato();
+    void guardarRecords();
+    // Demo: started from the title, left on any input, at its time or at the
+    // first death.
+    void contarInactividad(bool entrada);
+    void empezarDemo();
+    bool terminarDemo();
+    void salirDeDemo(int estado);
 
     // Level sequence.
     void jugarNivel();

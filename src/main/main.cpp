@@ -1,11 +1,14 @@
 #include <memory>
 
+#include "config/Carpetas.h"
 #include "main/Juego.h"
 
 int main() {
+    const Carpetas carpetas = buscarCarpetas(entornoDelProceso());
+    if (!entrarEnCarpetaDeDatos(carpetas)) return 1;
     abrirVentana();
     {
-        auto juego = std::make_unique<Juego>();
+        auto juego = std::make_unique<Juego>(carpetas.ajustes);
         while (!WindowShouldClose()) juego->paso();
     }
     cerrarVentana();

@@ -1,6 +1,9 @@
 #include "menus/MenuOpciones.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -12,11 +15,8 @@
 
 namespace {
 
-constexpr int TAMANO_TEXTO = 20;
-
-constexpr const char* ETIQUETAS_CONTROLES[NUM_TECLAS] = {
-    "Izquierda P1", "Derecha P1", "Saltar P1", "Escupir P1",      "Izquierda P2", "Derecha P2",
-    "Saltar P2",    "Escupir P2", "Insertar moneda", "Jugar 1P", "Jugar 2P",
+constexpr const char* TITULOS_GRUPOS[NUM_GRUPOS] = {
+    "Controles P1", "Controles P2", "Teclas arcade", "Pantalla", "Sonido", "Juego",
 };
 
 constexpr const char* MODOS_VENTANA[] = {"Windowed", "Full-screen", "Full-windowed"};
@@ -26,80 +26,239 @@ constexpr const char* ESTILOS_MAPA[] = {"2.5D", "2D"};
 // The mute settings show whether the sound plays: 0 reads "ON".
 constexpr const char* SILENCIO[] = {"ON", "OFF"};
 constexpr const char* MUSICA_ALTERNATIVA[] = {"OFF", "ON", "ON"};
-constexpr const char* VOLUMENES[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+constexpr const char* VOLUMENES[] = {"00 %", "10 %", "20 %", "30 %", "40 %", "50 %",
+                                     "60 %", "70 %", "80 %", "90 %", "100 %"};
 
 template <std::size_t N>
 const char* etiqueta(const char* const (&tabla)[N], int valor) {
     return valor >= 0 && static_cast<std::size_t>(valor) < N ? tabla[valor] : "?";
 }
+template <const auto& tabla>
+const char* etiquetaDe(int valor) {
+    return etiqueta(tabla, valor);
+}
+const char* etiquetaResolucion(int valor) { return TablaResoluciones::de(valor).etiqueta; }
 
-int anchoTexto(const std::string& texto) { return MeasureText(texto.c_str(), TAMANO_TEXTO); }
+// How a step left (-1) or right (+1) changes a setting.
+enum Regla { REGLA_TECLA, REGLA_CICLO, REGLA_TOPE, REGLA_MUSICA_ALTERNATIVA };
+// What must follow the change at once.
+enum Efecto { SIN_EFECTO, EFECTO_VENTANA, EFECTO_VOLUMEN };
 
-// Where an item's x starts, from the window width W (integer divisions).
-enum Columna { IZQUIERDA, MITAD, MITAD_SANGRADA, TERCIO, DOS_TERCIOS };
+// One item of the menu: its group, its label and how its value is read and
+// changed. Control items name their slot in teclas, settings their field.
+struct FilaMenu {
+    GrupoMenu grupo;
+    const char* etiqueta;
+    int tecla;
+    int opcion;
+    int Ajustes::*campo;
+    int cantidad;  // values the setting takes: 0 … cantidad - 1
+    const char* (*valor)(int);
+    Regla regla;
+    Efecto efecto;
+    bool suena;          // the click sound, when effects are on (after the change)
+    bool soloEnVentana;  // only a window has a size of its own to choose
+};
 
-int xDeColumna(Columna columna, int ancho) {
-    switch (columna) {
-        case MITAD: return ancho / 2;
-        case MITAD_SANGRADA: return ancho / 2 + 20;
-        case TERCIO: return ancho / 3 + 20;
-        case DOS_TERCIOS: return 2 * (ancho / 3) + 20;
-        case IZQUIERDA: break;
-    }
-    return 20;
+constexpr FilaMenu control(GrupoMenu grupo, const char* etiqueta, int tecla) {
+    return {grupo, etiqueta, tecla, -1, nullptr, 0, nullptr, REGLA_TECLA, SIN_EFECTO, false, false};
 }
 
-struct DisenoOpcion {
-    Columna columna;
-    int y;
+// In focus order: the left column, then the right one.
+constexpr FilaMenu FILAS[MenuOpciones::NUM_FILAS] = {
+    control(GRUPO_CONTROLES_J1, "Izquierda P1", TECLA_IZQUIERDA_J1),
+    control(GRUPO_CONTROLES_J1, "Derecha P1", TECLA_DERECHA_J1),
+    control(GRUPO_CONTROLES_J1, "Saltar P1", TECLA_SALTAR_J1),
+    control(GRUPO_CONTROLES_J1, "Escupir P1", TECLA_ESCUPIR_J1),
+    control(GRUPO_CONTROLES_J2, "Izquierda P2", TECLA_IZQUIERDA_J2),
+    control(GRUPO_CONTROLES_J2, "Derecha P2", TECLA_DERECHA_J2),
+    control(GRUPO_CONTROLES_J2, "Saltar P2", TECLA_SALTAR_J2),
+    control(GRUPO_CONTROLES_J2, "Escupir P2", TECLA_ESCUPIR_J2),
+    control(GRUPO_TECLAS_ARCADE, "Insertar moneda", TECLA_MONEDA),
+    control(GRUPO_TECLAS_ARCADE, "Jugar 1P", TECLA_JUGAR_1),
+    control(GRUPO_TECLAS_ARCADE, "Jugar 2P", TECLA_JUGAR_2),
+    {GRUPO_PANTALLA, "Resolution", -1, OPCION_RESOLUCION, &Ajustes::resolution, TablaResoluciones::cantidad,
+     etiquetaResolucion, REGLA_CICLO, EFECTO_VENTANA, true, true},
+    {GRUPO_PANTALLA, "Window mode", -1, OPCION_MODO_VENTANA, &Ajustes::screenMode, 3, etiquetaDe<MODOS_VENTANA>,
+     REGLA_CICLO, EFECTO_VENTANA, true, false},
+    {GRUPO_SONIDO, "Musica", -1, OPCION_MUSICA, &Ajustes::muteMusic, 2, etiquetaDe<SILENCIO>, REGLA_CICLO,
+     SIN_EFECTO, true, false},
+    {GRUPO_SONIDO, "Musica alternativa", -1, OPCION_MUSICA_ALTERNATIVA, &Ajustes::altMusic, 3,
+     etiquetaDe<MUSICA_ALTERNATIVA>, REGLA_MUSICA_ALTERNATIVA, SIN_EFECTO, true, false},
+    {GRUPO_SONIDO, "Volumen", -1, OPCION_VOLUMEN, &Ajustes::volumen, 11, etiquetaDe<VOLUMENES>, REGLA_TOPE,
+     EFECTO_VOLUMEN, false, false},
+    // Switching effects off is silent; switching them on says so.
+    {GRUPO_SONIDO, "Efectos de sonido", -1, OPCION_EFECTOS, &Ajustes::muteEffects, 2, etiquetaDe<SILENCIO>,
+     REGLA_CICLO, SIN_EFECTO, true, false},
+    {GRUPO_JUEGO, "IA mode", -1, OPCION_MODO_IA, &Ajustes::iaMode, 2, etiquetaDe<MODOS_IA>, REGLA_CICLO,
+     SIN_EFECTO, true, false},
+    {GRUPO_JUEGO, "Alternative skins", -1, OPCION_ASPECTO, &Ajustes::altSkins, 2, etiquetaDe<APAGADO_ENCENDIDO>,
+     REGLA_CICLO, SIN_EFECTO, true, false},
+    {GRUPO_JUEGO, "Tipo de mapa", -1, OPCION_MAPA, &Ajustes::map2d, 2, etiquetaDe<ESTILOS_MAPA>, REGLA_CICLO,
+     SIN_EFECTO, true, false},
+    {GRUPO_JUEGO, "IA P2", -1, OPCION_IA_J2, &Ajustes::gameMode, 2, etiquetaDe<APAGADO_ENCENDIDO>, REGLA_CICLO,
+     SIN_EFECTO, true, false},
 };
 
-// "-" and "+" are placed after the volume text instead (elementoOpcion).
-constexpr DisenoOpcion DISENO[NUM_OPCIONES] = {
-    {IZQUIERDA, 200}, {MITAD, 200},     {IZQUIERDA, 230},      {TERCIO, 230},
-    {DOS_TERCIOS, 230}, {IZQUIERDA, 260}, {IZQUIERDA, 290},    {IZQUIERDA, 320},
-    {IZQUIERDA, 320}, {IZQUIERDA, 320}, {MITAD_SANGRADA, 260}, {MITAD_SANGRADA, 290},
-};
+constexpr int filaDeOpcion(int opcion) {
+    if (opcion == OPCION_VOLUMEN_MENOS || opcion == OPCION_VOLUMEN_MAS) opcion = OPCION_VOLUMEN;
+    for (int f = 0; f < MenuOpciones::NUM_FILAS; ++f)
+        if (FILAS[f].opcion == opcion) return f;
+    return -1;
+}
+constexpr int FILA_VOLUMEN = filaDeOpcion(OPCION_VOLUMEN);
+static_assert(FILA_VOLUMEN >= 0, "the volume has its row");
 
-const Color COLORES_CONTROLES[3] = {GREEN, BLUE, YELLOW};  // player 1, player 2, arcade keys
+int columnaDe(GrupoMenu grupo) { return grupo < GRUPO_PANTALLA ? 0 : 1; }
+
+// The new value of a setting one step left or right; false when it cannot move.
+bool cambiarValor(const FilaMenu& f, Ajustes& a, int sentido) {
+    int& v = a.*(f.campo);
+    switch (f.regla) {
+        case REGLA_CICLO: v = ((v + sentido) % f.cantidad + f.cantidad) % f.cantidad; return true;
+        case REGLA_TOPE: {
+            const int nuevo = std::clamp(v + sentido, 0, f.cantidad - 1);
+            if (nuevo == v) return false;
+            v = nuevo;
+            return true;
+        }
+        case REGLA_MUSICA_ALTERNATIVA: v = v != 0 ? 0 : (a.altSkins == 1 ? 2 : 1); return true;
+        case REGLA_TECLA: break;
+    }
+    return false;
+}
+
+const Color COLORES_GRUPOS[NUM_GRUPOS] = {GREEN, SKYBLUE, YELLOW, WHITE, WHITE, WHITE};
 constexpr Color ROJO = {230, 41, 55, 255};
+constexpr Color TITULO_GRUPO = {255, 203, 0, 255};
+constexpr Color FONDO_FOCO = {80, 140, 230, 90};
 
-int alternar(int valor) { return valor == 0 ? 1 : 0; }
+constexpr const char* PIE_TECLAS = "ENTER guarda y vuelve    ESC vuelve sin guardar    BACKSPACE restaura";
+constexpr const char* PIE_FLECHAS = "Flechas: elegir y cambiar    ESPACIO: nueva tecla";
+constexpr const char* PIE_ESPERA = "ESC cancela";
+constexpr const char* AVISO_TECLA = "Pulse una tecla para asignarla a la funcionalidad ";
 
 bool ratonSobre(const Rectangle& zona) { return dentroConBordes(GetMousePosition(), zona); }
 
-// The background picture is a frame drawn in bands rather than one stretch.
-// Its corner bubbles keep the picture's own pixel size, so they stay clear of
-// the first and last lines of text (at twice the size they would sit under
-// "Izquierda P1" and the footer); its two dotted rules keep their places
-// between the key table and the options and above the footer whatever the
-// window's height (stretched with it, the upper rule would run through the
-// "Musica" row at 1024 x 768). Positions are in pixels of the 400 x 225 picture.
+int medir(const std::string& texto, int tamano) { return MeasureText(texto.c_str(), tamano); }
+
+// The longest key name there is, so a control's item is wide enough for any key.
+const std::string& nombreTeclaMasLargo() {
+    static const std::string masLargo = [] {
+        std::string mejor;
+        for (int codigo = 0; codigo <= TECLA_MAXIMA; ++codigo) {
+            const std::string nombre = nombreTecla(codigo);
+            if (medir(nombre, 10) > medir(mejor, 10)) mejor = nombre;
+        }
+        return mejor;
+    }();
+    return masLargo;
+}
+
+int anchoValorMaximo(const FilaMenu& f, int tamano) {
+    if (f.regla == REGLA_TECLA) return medir(nombreTeclaMasLargo(), tamano);
+    int ancho = 0;
+    for (int v = 0; v < f.cantidad; ++v) ancho = std::max(ancho, medir(f.valor(v), tamano));
+    return ancho;
+}
+
+// Rows of a column: one per group title and one per item.
+int filasDeColumna(int columna) {
+    int filas = 0;
+    for (int g = 0; g < NUM_GRUPOS; ++g)
+        if (columnaDe(static_cast<GrupoMenu>(g)) == columna) ++filas;
+    for (const FilaMenu& f : FILAS)
+        if (columnaDe(f.grupo) == columna) ++filas;
+    return filas;
+}
+
+int altoZona(int tamano) { return tamano + tamano / 4; }
+int huecoBotones(int tamano) { return tamano / 2; }
+
+// The menu at one font size; its footprint tells whether it fits.
+DisenoOpciones disenoConTamano(int W, int H, int s, int& anchoTotal, int& altoTotal) {
+    DisenoOpciones d;
+    d.ancho = W;
+    d.alto = H;
+    d.tamano = s;
+    d.altoFila = s * 8 / 5;
+    d.sangria = s;
+    d.ladoBoton = altoZona(s);
+    int ancho[2] = {0, 0};
+    for (int g = 0; g < NUM_GRUPOS; ++g) {
+        int& a = ancho[columnaDe(static_cast<GrupoMenu>(g))];
+        a = std::max(a, medir(TITULOS_GRUPOS[g], s));
+    }
+    for (int i = 0; i < MenuOpciones::NUM_FILAS; ++i) {
+        const FilaMenu& f = FILAS[i];
+        // The text sits a quarter of a letter inside its item on either side.
+        int a = d.sangria + s / 2 + medir(std::string(f.etiqueta) + ": ", s) + anchoValorMaximo(f, s);
+        if (i == FILA_VOLUMEN) a += 2 * (d.ladoBoton + huecoBotones(s));
+        int& columna = ancho[columnaDe(f.grupo)];
+        columna = std::max(columna, a);
+    }
+    const int margenX = std::max(24, W / 32), margenY = std::max(22, H / 30);
+    const int separacion = 2 * s;
+    const int pie = std::max({medir(PIE_TECLAS, s), medir(PIE_FLECHAS, s),
+                              medir(std::string(AVISO_TECLA) + "Insertar moneda", s)});
+    anchoTotal = 2 * margenX + std::max(ancho[0] + separacion + ancho[1], pie);
+    const int filas = std::max(filasDeColumna(0), filasDeColumna(1));
+    const int altoMenu = filas * d.altoFila;
+    altoTotal = 2 * margenY + altoMenu + s / 2 + 2 * d.altoFila;
+
+    // The two columns centred across the window, the footer at the bottom
+    // and the menu centred in the height left above it.
+    d.yPie = H - margenY - 2 * d.altoFila;
+    d.yPrimeraFila = margenY + std::max(0, (d.yPie - s / 2 - margenY - altoMenu) / 2);
+    const int bloque = ancho[0] + separacion + ancho[1];
+    d.xColumna[0] = std::max(margenX, (W - bloque) / 2);
+    d.xColumna[1] = d.xColumna[0] + ancho[0] + separacion;
+    d.anchoColumna[0] = ancho[0];
+    d.anchoColumna[1] = ancho[1];
+    int siguiente[2] = {0, 0};
+    int grupoAnterior = -1;
+    for (int i = 0; i < MenuOpciones::NUM_FILAS; ++i) {
+        const int c = columnaDe(FILAS[i].grupo);
+        if (FILAS[i].grupo != grupoAnterior) {
+            grupoAnterior = FILAS[i].grupo;
+            d.yGrupo[grupoAnterior] = d.yPrimeraFila + siguiente[c]++ * d.altoFila;
+        }
+        d.yFila[i] = d.yPrimeraFila + siguiente[c]++ * d.altoFila;
+    }
+    return d;
+}
+
+// The largest font size, up to a twentieth of the height, with which the
+// whole menu fits the window.
+DisenoOpciones calcularDiseno(int W, int H) {
+    constexpr int TAMANO_MINIMO = 8;
+    for (int s = std::max(TAMANO_MINIMO, H / 20);; --s) {
+        int ancho = 0, alto = 0;
+        DisenoOpciones d = disenoConTamano(W, H, s, ancho, alto);
+        if ((ancho <= W && alto <= H) || s == TAMANO_MINIMO) return d;
+    }
+}
+
+// The background picture is a frame: its corner bubbles keep their size in
+// the 20-pixel border and its edges stretch; the inside is stretched from a
+// band with no dotted rule, which would run through the items.
+// Positions are in pixels of the 400 x 225 picture.
 constexpr float ANCHO_FONDO = 400, ALTO_FONDO = 225;
 constexpr float ESQUINA_FONDO = 20;
-constexpr float REGLA_SUPERIOR = 78, REGLA_INFERIOR = 180;
-// On screen: the upper rule under the key table, the lower one 90 pixels above
-// the bottom, both two pixels thick as in the 800 x 450 window.
-constexpr float Y_REGLA_SUPERIOR = 156;
-constexpr float REGLA_INFERIOR_DESDE_ABAJO = 90;
-constexpr float GROSOR_REGLA = 2;
+constexpr float BANDA_LIBRE = 78;  // the first rule's row
 
 void dibujarFondo(Texture2D textura, const Rectangle& origen, float W, float H) {
     const float kx = origen.width / ANCHO_FONDO, ky = origen.height / ALTO_FONDO;
     const float cortesX[] = {0, ESQUINA_FONDO, ANCHO_FONDO - ESQUINA_FONDO, ANCHO_FONDO};
     const float pantallaX[] = {0, ESQUINA_FONDO, W - ESQUINA_FONDO, W};
-    const float cortesY[] = {0, ESQUINA_FONDO, REGLA_SUPERIOR, REGLA_SUPERIOR + 1, REGLA_INFERIOR,
-                             REGLA_INFERIOR + 1, ALTO_FONDO - ESQUINA_FONDO, ALTO_FONDO};
-    const float abajo = H - REGLA_INFERIOR_DESDE_ABAJO;
-    float pantallaY[] = {0, ESQUINA_FONDO, Y_REGLA_SUPERIOR, Y_REGLA_SUPERIOR + GROSOR_REGLA,
-                         abajo, abajo + GROSOR_REGLA, H - ESQUINA_FONDO, H};
-    // A window too low for every band squeezes the lower ones to nothing.
-    for (std::size_t i = 1; i < std::size(pantallaY); ++i)
-        if (pantallaY[i] < pantallaY[i - 1]) pantallaY[i] = pantallaY[i - 1];
-    for (std::size_t f = 0; f + 1 < std::size(cortesY); ++f) {
+    const float cortesY[] = {0, ESQUINA_FONDO, BANDA_LIBRE, ALTO_FONDO - ESQUINA_FONDO, ALTO_FONDO};
+    const float pantallaY[] = {0, ESQUINA_FONDO, H - ESQUINA_FONDO, H};
+    const int filaOrigen[] = {0, 1, 3};  // the band between the first rule and the bottom is skipped
+    for (int f = 0; f < 3; ++f) {
+        const int o = filaOrigen[f];
         for (std::size_t c = 0; c + 1 < std::size(cortesX); ++c) {
-            const Rectangle desde{cortesX[c] * kx, cortesY[f] * ky, (cortesX[c + 1] - cortesX[c]) * kx,
-                                  (cortesY[f + 1] - cortesY[f]) * ky};
+            const Rectangle desde{cortesX[c] * kx, cortesY[o] * ky, (cortesX[c + 1] - cortesX[c]) * kx,
+                                  (cortesY[o + 1] - cortesY[o]) * ky};
             const Rectangle hasta{pantallaX[c], pantallaY[f], pantallaX[c + 1] - pantallaX[c],
                                   pantallaY[f + 1] - pantallaY[f]};
             if (hasta.width > 0 && hasta.height > 0) DrawTexturePro(textura, desde, hasta, {0, 0}, 0, WHITE);
@@ -118,175 +277,266 @@ MenuOpciones::MenuOpciones(std::string rutaAjustes_, std::string rutaFabrica_)
     ArchivoIni(rutaAjustes).limpiarTemporales();
     leerAjustes(ajustes, rutaAjustes, rutaFabrica);
     for (int i = 0; i < NUM_TECLAS; ++i) teclasEdicion[i] = ajustes.teclas[i];
+    ajustesAlEntrar = ajustes;
     origenFondo = {0, 0, static_cast<float>(fondoControles.width),
                    static_cast<float>(fondoControles.height)};
 }
 
-bool MenuOpciones::guardar() const { return guardarAjustes(ajustes, rutaAjustes); }
+void MenuOpciones::abrir() {
+    ajustesAlEntrar = ajustes;
+    esperandoTecla = false;
+    ratonManda = false;
+    ultimaPosicionRaton = GetMousePosition();
+}
+
+bool MenuOpciones::guardar() {
+    if (guardarAjustes(ajustes, rutaAjustes)) {
+        errorGuardado.clear();
+        return true;
+    }
+    const std::string nombre = std::filesystem::path(rutaAjustes).filename().string();
+    errorGuardado = "No se pudo guardar " + nombre;
+    std::fprintf(stderr, "spumora: no se pudo guardar %s; los ajustes siguen en uso hasta cerrar el juego\n",
+                 rutaAjustes.c_str());
+    return false;
+}
 
 void MenuOpciones::restaurarFabrica() {
     leerAjustes(ajustes, rutaFabrica, rutaFabrica);
     for (int i = 0; i < NUM_TECLAS; ++i) teclasEdicion[i] = ajustes.teclas[i];
 }
 
+// Back to the settings the screen was entered with, window and volume included.
+void MenuOpciones::volverAlEntrar() {
+    ajustes = ajustesAlEntrar;
+    for (int i = 0; i < NUM_TECLAS; ++i) teclasEdicion[i] = ajustes.teclas[i];
+    aplicarModoVentana(ajustes.screenMode, ajustes.resolution);
+    aplicarVolumen(ajustes.volumen);
+    esperandoTecla = false;
+}
+
 // ---------------------------------------------------------------- geometry
 
+const DisenoOpciones& MenuOpciones::diseno() const {
+    const int W = GetScreenWidth(), H = GetScreenHeight();
+    if (disenoActual.ancho != W || disenoActual.alto != H) disenoActual = calcularDiseno(W, H);
+    return disenoActual;
+}
+
+ElementoMenu MenuOpciones::elementoFila(int fila) const {
+    if (fila < 0 || fila >= NUM_FILAS) return {};
+    const FilaMenu& f = FILAS[fila];
+    const DisenoOpciones& d = diseno();
+    const int c = columnaDe(f.grupo);
+    ElementoMenu e;
+    e.texto = std::string(f.etiqueta) + ": " +
+              (f.regla == REGLA_TECLA ? nombreTecla(teclasEdicion[f.tecla]) : f.valor(ajustes.*(f.campo)));
+    float ancho = static_cast<float>(d.anchoColumna[c] - d.sangria);
+    if (fila == FILA_VOLUMEN) ancho -= static_cast<float>(2 * (d.ladoBoton + huecoBotones(d.tamano)));
+    e.zona = {static_cast<float>(d.xColumna[c] + d.sangria), static_cast<float>(d.yFila[fila]), ancho,
+              static_cast<float>(altoZona(d.tamano))};
+    return e;
+}
+
 ElementoMenu MenuOpciones::elementoControl(int indice) const {
-    if (indice < 0 || indice >= NUM_TECLAS) return {};
-    const int ancho = GetScreenWidth();
-    int x = 20;
-    int y = 170;
-    if (indice < TECLA_IZQUIERDA_J2) {
-        y = 20 + 30 * indice;
-    } else if (indice < TECLA_MONEDA) {
-        x = ancho / 2;
-        y = 20 + 30 * (indice - TECLA_IZQUIERDA_J2);
-    } else {
-        x = 20 + (indice - TECLA_MONEDA) * (ancho / 3);
-    }
-    ElementoMenu elemento;
-    elemento.texto = std::string(ETIQUETAS_CONTROLES[indice]) + ": " + nombreTecla(teclasEdicion[indice]);
-    elemento.zona = {static_cast<float>(x), static_cast<float>(y),
-                     static_cast<float>(anchoTexto(elemento.texto)), TAMANO_TEXTO};
-    return elemento;
+    for (int f = 0; f < NUM_FILAS; ++f)
+        if (FILAS[f].regla == REGLA_TECLA && FILAS[f].tecla == indice) return elementoFila(f);
+    return {};
 }
 
 ElementoMenu MenuOpciones::elementoOpcion(int opcion) const {
-    const Ajustes& a = ajustes;
-    const std::string volumen = std::string("Volumen: ") + etiqueta(VOLUMENES, a.volumen) + "0 %";
-    ElementoMenu elemento;
-    switch (opcion) {
-        case OPCION_RESOLUCION:
-            elemento.texto = std::string("Resolution: ") + TablaResoluciones::de(a.resolution).etiqueta;
-            break;
-        case OPCION_MODO_VENTANA:
-            elemento.texto = std::string("Window mode: ") + etiqueta(MODOS_VENTANA, a.screenMode);
-            break;
-        case OPCION_MODO_IA: elemento.texto = std::string("IA mode: ") + etiqueta(MODOS_IA, a.iaMode); break;
-        case OPCION_ASPECTO:
-            elemento.texto = std::string("Alternative skins: ") + etiqueta(APAGADO_ENCENDIDO, a.altSkins);
-            break;
-        case OPCION_MAPA: elemento.texto = std::string("Tipo de mapa: ") + etiqueta(ESTILOS_MAPA, a.map2d); break;
-        case OPCION_MUSICA: elemento.texto = std::string("Musica: ") + etiqueta(SILENCIO, a.muteMusic); break;
-        case OPCION_MUSICA_ALTERNATIVA:
-            elemento.texto = std::string("Musica alternativa: ") + etiqueta(MUSICA_ALTERNATIVA, a.altMusic);
-            break;
-        case OPCION_VOLUMEN: elemento.texto = volumen; break;
-        case OPCION_VOLUMEN_MENOS: elemento.texto = "-"; break;
-        case OPCION_VOLUMEN_MAS: elemento.texto = "+"; break;
-        case OPCION_EFECTOS:
-            elemento.texto = std::string("Efectos de sonido: ") + etiqueta(SILENCIO, a.muteEffects);
-            break;
-        case OPCION_IA_J2: elemento.texto = std::string("IA P2: ") + etiqueta(APAGADO_ENCENDIDO, a.gameMode); break;
-        default: return elemento;
+    const int fila = filaDeOpcion(opcion);
+    if (fila < 0) return {};
+    if (opcion != OPCION_VOLUMEN_MENOS && opcion != OPCION_VOLUMEN_MAS) return elementoFila(fila);
+    const DisenoOpciones& d = diseno();
+    const int c = columnaDe(FILAS[fila].grupo);
+    const int derecha = d.xColumna[c] + d.anchoColumna[c];
+    const int x = opcion == OPCION_VOLUMEN_MAS ? derecha - d.ladoBoton
+                                               : derecha - 2 * d.ladoBoton - huecoBotones(d.tamano);
+    ElementoMenu e;
+    e.texto = opcion == OPCION_VOLUMEN_MAS ? "+" : "-";
+    e.zona = {static_cast<float>(x), static_cast<float>(d.yFila[fila]), static_cast<float>(d.ladoBoton),
+              static_cast<float>(d.ladoBoton)};
+    return e;
+}
+
+ElementoMenu MenuOpciones::elementoGrupo(int grupo) const {
+    if (grupo < 0 || grupo >= NUM_GRUPOS) return {};
+    const DisenoOpciones& d = diseno();
+    ElementoMenu e;
+    e.texto = TITULOS_GRUPOS[grupo];
+    e.zona = {static_cast<float>(d.xColumna[columnaDe(static_cast<GrupoMenu>(grupo))]),
+              static_cast<float>(d.yGrupo[grupo]), static_cast<float>(medir(e.texto, d.tamano)),
+              static_cast<float>(d.tamano)};
+    return e;
+}
+
+int MenuOpciones::lineasPie(ElementoMenu lineas[2]) const {
+    const DisenoOpciones& d = diseno();
+    if (controlSeleccionado >= 0 && controlSeleccionado < NUM_TECLAS) {
+        for (const FilaMenu& f : FILAS)
+            if (f.regla == REGLA_TECLA && f.tecla == controlSeleccionado)
+                lineas[0].texto = std::string(AVISO_TECLA) + f.etiqueta;
+        lineas[1].texto = PIE_ESPERA;
+    } else {
+        lineas[0].texto = PIE_FLECHAS;
+        lineas[1].texto = PIE_TECLAS;
     }
-    int x = xDeColumna(DISENO[opcion].columna, GetScreenWidth());
-    if (opcion == OPCION_VOLUMEN_MENOS) x = 20 + anchoTexto(volumen) + anchoTexto("-");
-    if (opcion == OPCION_VOLUMEN_MAS) x = 20 + anchoTexto(volumen) + 3 * anchoTexto("-");
-    elemento.zona = {static_cast<float>(x), static_cast<float>(DISENO[opcion].y),
-                     static_cast<float>(anchoTexto(elemento.texto)), TAMANO_TEXTO};
-    return elemento;
+    for (int i = 0; i < 2; ++i) {
+        const int ancho = medir(lineas[i].texto, d.tamano);
+        lineas[i].zona = {static_cast<float>((d.ancho - ancho) / 2), static_cast<float>(d.yPie + i * d.altoFila),
+                          static_cast<float>(ancho), static_cast<float>(d.tamano)};
+    }
+    return 2;
 }
 
 // ---------------------------------------------------------------- update
 
-void MenuOpciones::actualizar() {
+SalidaOpciones MenuOpciones::actualizar() {
+    seguirRaton();
+    const bool esperaba = controlSeleccionado >= 0 || esperandoTecla;
     pasoControles();
-    for (int opcion = 0; opcion < NUM_OPCIONES; ++opcion) pasoOpcion(opcion);
+    pasoRaton();
+    // ENTER saves and leaves wherever the focus is; ESC first ends a wait.
+    if (IsKeyPressed(KEY_ENTER)) {
+        esperandoTecla = false;
+        guardar();
+        ajustesAlEntrar = ajustes;
+        return OPCIONES_GUARDADAS;
+    }
+    if (IsKeyPressed(KEY_ESCAPE) && !esperaba) {
+        volverAlEntrar();
+        return OPCIONES_DESCARTADAS;
+    }
+    return OPCIONES_SIGUE;
 }
 
+// A pointer that moves takes the focus to the item under it.
+void MenuOpciones::seguirRaton() {
+    const Vector2 p = GetMousePosition();
+    if (p.x != ultimaPosicionRaton.x || p.y != ultimaPosicionRaton.y) {
+        ratonManda = true;
+        ultimaPosicionRaton = p;
+    }
+    if (!ratonManda) return;
+    for (int f = 0; f < NUM_FILAS; ++f) {
+        const bool sobre = dentroConBordes(p, elementoFila(f).zona) ||
+                           (f == FILA_VOLUMEN && (dentroConBordes(p, elementoOpcion(OPCION_VOLUMEN_MENOS).zona) ||
+                                                  dentroConBordes(p, elementoOpcion(OPCION_VOLUMEN_MAS).zona)));
+        if (sobre && foco != f) {
+            foco = f;
+            esperandoTecla = false;
+        }
+    }
+}
+
+// The control waiting for a key: the one under a pointer that moved, or the
+// focused one after Space. Then one key per frame, the oldest one pressed.
 void MenuOpciones::pasoControles() {
     for (int i = 0; i < NUM_TECLAS; ++i) teclasEdicion[i] = ajustes.teclas[i];
     controlSeleccionado = -1;
-    for (int i = 0; i < NUM_TECLAS; ++i) {
-        if (!ratonSobre(elementoControl(i).zona)) continue;
-        controlSeleccionado = i;
-        if (!bloqueoRollover && ajustes.muteEffects == 0) {
-            PlaySound(sonidoRollover);
-            bloqueoRollover = true;
+    bool bajoRaton = false;
+    if (ratonManda) {
+        for (int i = 0; i < NUM_TECLAS; ++i) {
+            if (!ratonSobre(elementoControl(i).zona)) continue;
+            controlSeleccionado = i;
+            bajoRaton = true;
+            if (!bloqueoRollover && ajustes.muteEffects == 0) {
+                PlaySound(sonidoRollover);
+                bloqueoRollover = true;
+            }
         }
     }
-    pasoTeclado(GetKeyPressed());
+    if (!bajoRaton) bloqueoRollover = false;
+    if (esperandoTecla && FILAS[foco].regla == REGLA_TECLA) controlSeleccionado = FILAS[foco].tecla;
+    if (pasoTeclado(GetKeyPressed())) controlSeleccionado = -1;
 }
 
-// One key per frame, the oldest one pressed: it goes to the control under the
-// mouse, or, with none there, ENTER saves and BACKSPACE restores the factory
-// settings. Duplicates are allowed, and so is ESCAPE (which also quits).
-void MenuOpciones::pasoTeclado(int tecla) {
+// True when the waiting control got its key or gave up waiting.
+bool MenuOpciones::pasoTeclado(int tecla) {
+    if (tecla == 0) return false;
     if (controlSeleccionado >= 0) {
-        if (tecla == 0 || tecla == KEY_ENTER || tecla == KEY_BACKSPACE) return;
+        if (tecla == KEY_ESCAPE) {
+            // The pointer, if it is there, asks again only once it moves.
+            esperandoTecla = false;
+            ratonManda = false;
+            return true;
+        }
+        if (tecla == KEY_ENTER || tecla == KEY_BACKSPACE) return false;
         teclasEdicion[controlSeleccionado] = tecla;
         for (int i = 0; i < NUM_TECLAS; ++i) ajustes.teclas[i] = teclasEdicion[i];
-        controlSeleccionado = -1;
-        return;
+        esperandoTecla = false;
+        return true;
     }
-    bloqueoRollover = false;
-    if (tecla == KEY_ENTER) guardar();
-    if (tecla == KEY_BACKSPACE) restaurarFabrica();
+    switch (tecla) {
+        case KEY_UP:
+        case KEY_DOWN:
+            foco = (foco + (tecla == KEY_DOWN ? 1 : NUM_FILAS - 1)) % NUM_FILAS;
+            ratonManda = false;
+            if (ajustes.muteEffects == 0) PlaySound(sonidoRollover);
+            break;
+        case KEY_LEFT:
+        case KEY_RIGHT:
+            ratonManda = false;
+            cambiarFila(foco, tecla == KEY_RIGHT ? 1 : -1);
+            break;
+        case KEY_SPACE:
+            ratonManda = false;
+            if (FILAS[foco].regla == REGLA_TECLA)
+                esperandoTecla = true;
+            else
+                cambiarFila(foco, 1);
+            break;
+        case KEY_BACKSPACE: restaurarFabrica(); break;
+        default: break;
+    }
+    return false;
+}
+
+void MenuOpciones::cambiarFila(int fila, int sentido) {
+    if (fila < 0 || fila >= NUM_FILAS) return;
+    const FilaMenu& f = FILAS[fila];
+    if (f.regla == REGLA_TECLA) return;
+    Ajustes& a = ajustes;
+    if (f.soloEnVentana && a.screenMode != 0) return;
+    if (!cambiarValor(f, a, sentido)) return;
+    if (f.efecto == EFECTO_VENTANA) aplicarModoVentana(a.screenMode, a.resolution);
+    if (f.efecto == EFECTO_VOLUMEN) aplicarVolumen(a.volumen);
+    if (f.suena) sonarClic();
 }
 
 bool MenuOpciones::pulsada(int opcion, bool botonDerecho) {
-    // Any release ends the press, wherever the mouse is: an item that moves or
-    // shrinks when it acts may no longer be under the mouse at the release.
-    if (IsMouseButtonReleased(MOUSE_BUTTON_LEFT) || IsMouseButtonReleased(MOUSE_BUTTON_RIGHT)) {
-        bloqueos[opcion] = false;
-        return false;
-    }
-    if (!ratonSobre(elementoOpcion(opcion).zona)) return false;
     const bool abajo = IsMouseButtonDown(MOUSE_BUTTON_LEFT) ||
                        (botonDerecho && IsMouseButtonDown(MOUSE_BUTTON_RIGHT));
-    if (!abajo || bloqueos[opcion]) return false;
-    bloqueos[opcion] = true;
+    // Any release ends the press, wherever the pointer went meanwhile.
+    if (IsMouseButtonReleased(MOUSE_BUTTON_LEFT) || IsMouseButtonReleased(MOUSE_BUTTON_RIGHT))
+        bloqueos[opcion] = false;
+    if (!abajo || bloqueos[opcion] || !ratonSobre(elementoOpcion(opcion).zona)) return false;
+    // One press changes one item: a new window size moves the items, and the
+    // one that comes under the held button must not act too.
+    std::fill(std::begin(bloqueos), std::end(bloqueos), true);
     return true;
+}
+
+// Clicks: an item steps right; the window size also steps left with the
+// right button; "-" and "+" step the volume. The volume text is no button.
+void MenuOpciones::pasoRaton() {
+    for (int fila = 0; fila < NUM_FILAS; ++fila) {
+        const FilaMenu& f = FILAS[fila];
+        if (f.regla == REGLA_TECLA || fila == FILA_VOLUMEN) continue;
+        const bool botonDerecho = f.opcion == OPCION_RESOLUCION;
+        if (pulsada(f.opcion, botonDerecho))
+            cambiarFila(fila, botonDerecho && !IsMouseButtonDown(MOUSE_BUTTON_LEFT) ? -1 : 1);
+    }
+    if (pulsada(OPCION_VOLUMEN_MENOS, false)) cambiarFila(FILA_VOLUMEN, -1);
+    if (pulsada(OPCION_VOLUMEN_MAS, false)) cambiarFila(FILA_VOLUMEN, 1);
+    // The volume text is no button, but its latch ends with every press too.
+    if (IsMouseButtonReleased(MOUSE_BUTTON_LEFT) || IsMouseButtonReleased(MOUSE_BUTTON_RIGHT))
+        bloqueos[OPCION_VOLUMEN] = false;
 }
 
 void MenuOpciones::sonarClic() const {
     if (ajustes.muteEffects == 0) PlaySound(sonidoClic);
-}
-
-void MenuOpciones::pasoOpcion(int opcion) {
-    Ajustes& a = ajustes;
-    switch (opcion) {
-        case OPCION_RESOLUCION:
-            // Only a window has a size of its own to choose.
-            if (a.screenMode != 0 || !pulsada(opcion, true)) return;
-            sonarClic();
-            a.resolution = (a.resolution + (IsMouseButtonDown(MOUSE_BUTTON_LEFT) ? 1 : 5)) %
-                           TablaResoluciones::cantidad;
-            aplicarModoVentana(a.screenMode, a.resolution);
-            return;
-        case OPCION_VOLUMEN:
-            return;
-        case OPCION_VOLUMEN_MENOS:
-            if (pulsada(opcion, false) && a.volumen > 0) aplicarVolumen(--a.volumen);
-            return;
-        case OPCION_VOLUMEN_MAS:
-            if (pulsada(opcion, false) && a.volumen < 10) aplicarVolumen(++a.volumen);
-            return;
-        case OPCION_EFECTOS:
-            // Switching effects off is silent; switching them on says so.
-            if (!pulsada(opcion, false)) return;
-            a.muteEffects = alternar(a.muteEffects);
-            sonarClic();
-            return;
-        default:
-            break;
-    }
-    if (!pulsada(opcion, false)) return;
-    sonarClic();
-    switch (opcion) {
-        case OPCION_MODO_VENTANA:
-            a.screenMode = (a.screenMode + 1) % 3;
-            aplicarModoVentana(a.screenMode, a.resolution);
-            break;
-        case OPCION_MODO_IA: a.iaMode = alternar(a.iaMode); break;
-        case OPCION_ASPECTO: a.altSkins = alternar(a.altSkins); break;
-        case OPCION_MAPA: a.map2d = alternar(a.map2d); break;
-        case OPCION_MUSICA: a.muteMusic = alternar(a.muteMusic); break;
-        case OPCION_MUSICA_ALTERNATIVA: a.altMusic = a.altMusic != 0 ? 0 : (a.altSkins == 1 ? 2 : 1); break;
-        case OPCION_IA_J2: a.gameMode = alternar(a.gameMode); break;
-        default: break;
-    }
 }
 
 // ---------------------------------------------------------------- drawing
@@ -295,33 +545,50 @@ void MenuOpciones::dibujar() {
     ClearBackground(BLACK);
     destinoFondo = {0, 0, static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
     dibujarFondo(fondoControles, origenFondo, destinoFondo.width, destinoFondo.height);
-
-    for (int i = 0; i < NUM_TECLAS; ++i) {
-        const ElementoMenu e = elementoControl(i);
-        const int x = static_cast<int>(e.zona.x);
-        const int y = static_cast<int>(e.zona.y);
-        if (i >= TECLA_MONEDA) DrawRectangle(x - 3, y, static_cast<int>(e.zona.width) + 6, 26, BLACK);
-        const Color color = ratonSobre(e.zona) ? ROJO : COLORES_CONTROLES[i / 4];
-        DrawText(e.texto.c_str(), x, y, TAMANO_TEXTO, color);
+    const DisenoOpciones& d = diseno();
+    for (int g = 0; g < NUM_GRUPOS; ++g) {
+        const ElementoMenu e = elementoGrupo(g);
+        const int x = static_cast<int>(e.zona.x), y = static_cast<int>(e.zona.y);
+        DrawText(e.texto.c_str(), x, y, d.tamano, TITULO_GRUPO);
+        const int c = columnaDe(static_cast<GrupoMenu>(g));
+        DrawRectangle(x, y + d.tamano + d.tamano / 8, d.anchoColumna[c], std::max(1, d.tamano / 10),
+                      Fade(TITULO_GRUPO, 0.5f));
     }
-    for (int opcion = 0; opcion < NUM_OPCIONES; ++opcion) {
-        const ElementoMenu e = elementoOpcion(opcion);
-        const bool resaltada = opcion != OPCION_VOLUMEN && ratonSobre(e.zona);
-        DrawText(e.texto.c_str(), static_cast<int>(e.zona.x), static_cast<int>(e.zona.y), TAMANO_TEXTO,
-                 resaltada ? ROJO : WHITE);
-    }
+    for (int fila = 0; fila < NUM_FILAS; ++fila) dibujarFila(fila);
     dibujarPie();
 }
 
-void MenuOpciones::dibujarPie() const {
-    const int alto = GetScreenHeight();
-    if (controlSeleccionado >= 0 && controlSeleccionado < NUM_TECLAS) {
-        const std::string aviso = std::string("Pulse una tecla para asignarla a la funcionalidad ") +
-                                  ETIQUETAS_CONTROLES[controlSeleccionado];
-        DrawText(aviso.c_str(), 20, alto - 30, TAMANO_TEXTO, WHITE);
-        return;
+void MenuOpciones::dibujarFila(int fila) const {
+    const DisenoOpciones& d = diseno();
+    const ElementoMenu e = elementoFila(fila);
+    const bool enFoco = fila == foco;
+    const int x = static_cast<int>(e.zona.x), y = static_cast<int>(e.zona.y);
+    const int yTexto = y + (static_cast<int>(e.zona.height) - d.tamano) / 2;
+    if (enFoco) {
+        DrawRectangleRec(e.zona, FONDO_FOCO);
+        DrawText(">", x - d.sangria + d.tamano / 4, yTexto, d.tamano, ROJO);
+        // A control waiting for its key blinks its frame.
+        const bool espera = controlSeleccionado >= 0 && FILAS[fila].tecla == controlSeleccionado;
+        if (espera && static_cast<int>(GetTime() * 4.0) % 2 == 0) DrawRectangleLinesEx(e.zona, 2, ROJO);
     }
-    DrawText("Pulse ENTER para guardar los controles y empezar a jugar", 20, alto - 60, TAMANO_TEXTO, WHITE);
-    DrawText("Pulse BACKSPACE para volver a los controles predeterminados", 20, alto - 30, TAMANO_TEXTO,
-             WHITE);
+    DrawText(e.texto.c_str(), x + d.tamano / 4, yTexto, d.tamano, enFoco ? ROJO : COLORES_GRUPOS[FILAS[fila].grupo]);
+    if (fila != FILA_VOLUMEN) return;
+    for (int opcion : {OPCION_VOLUMEN_MENOS, OPCION_VOLUMEN_MAS}) {
+        const ElementoMenu b = elementoOpcion(opcion);
+        const bool sobre = ratonSobre(b.zona);
+        if (sobre) DrawRectangleRec(b.zona, Fade(ROJO, 0.35f));
+        DrawRectangleLinesEx(b.zona, std::max(1.0f, d.tamano / 10.0f), enFoco || sobre ? ROJO : WHITE);
+        const int w = medir(b.texto, d.tamano);
+        DrawText(b.texto.c_str(), static_cast<int>(b.zona.x + (b.zona.width - w) / 2),
+                 static_cast<int>(b.zona.y + (b.zona.height - d.tamano) / 2), d.tamano, sobre ? ROJO : WHITE);
+    }
+}
+
+void MenuOpciones::dibujarPie() const {
+    ElementoMenu lineas[2];
+    const int n = lineasPie(lineas);
+    const Color colores[2] = {controlSeleccionado >= 0 ? WHITE : LIGHTGRAY, WHITE};
+    for (int i = 0; i < n; ++i)
+        DrawText(lineas[i].texto.c_str(), static_cast<int>(lineas[i].zona.x), static_cast<int>(lineas[i].zona.y),
+                 diseno().tamano, colores[i]);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "config/Ajustes.h"
+
 // The score line across the top: player 1 on the left, the high score in the
 // middle, player 2 on the right. A player who is not in the game shows the
 // arcade's blinking "INSERT COIN" / "TO CONTINUE". It also keeps the scores
@@ -8,7 +10,7 @@
 class Marcador {
 public:
     Marcador();
-    explicit Marcador(int divisorFuente, std::string rutaArchivo = "config.ini");
+    explicit Marcador(int divisorFuente, std::string rutaArchivo = RUTA_AJUSTES);
 
     static constexpr unsigned int recordInicial = 30000;
 

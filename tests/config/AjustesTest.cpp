@@ -318,8 +318,6 @@ TEST_F(AjustesTest, GuardarSinPoderEscribirFallaSinPerderElArchivo) {
     EXPECT_FALSE(guardado);
     EXPECT_EQ(carpeta.leer("config.ini"), original);
 
-    EXPECT_FALSE(guardarAjustes(a, carpeta.ruta("falta/config.ini")));
-    EXPECT_FALSE(carpeta.existe("falta"));
     std::filesystem::create_directory(carpeta.ruta("carpeta.ini"));
     EXPECT_FALSE(guardarAjustes(a, carpeta.ruta("carpeta.ini")));
     EXPECT_TRUE(std::filesystem::is_directory(carpeta.ruta("carpeta.ini")));

@@ -459,7 +459,6 @@ TEST_F(ArchivoIniTest, CarpetaQueNoSePuedeCrearInformaDelFallo) {
     DocumentoIni documento;
     documento.seccion("a").valor("k") = "nuevo";
     EXPECT_FALSE(ArchivoIni(ruta("padre") + "/config.ini").escribir(documento));
-    EXPECT_FALSE(ArchivoIni(ruta("falta") + "/config.ini").escribir(documento));
     EXPECT_FALSE(ArchivoIni("").escribir(documento));
     EXPECT_FALSE(ArchivoIni("").generar(documento));
     EXPECT_EQ(bytesDe("padre"), "[a]\nk=v");

@@ -31,13 +31,14 @@ protected:
 
 }  // namespace
 
-TEST_F(RobotEscena, LosRobotsDelNivel1BajanPorSuMapaHastaElJugador) {
-    // The level-1 map as the game reads it.
-    mapa.bloques = Mapa::leerMapa("resources/mapa_nivel_1/mapa.txt");
+TEST_F(RobotEscena, LosRobotsDelNivel1BajanPorUnMapaEscalonadoHastaElJugador) {
+    // Tiers of bars five rows apart down to a floor with a gap in the middle.
     for (int modo : {0, 1}) {
         SCOPED_TRACE(modo ? "Dificil" : "Original");
         mundo->enemigos.clear();
-        mapa.colocarBloques(mapa.bloques);
+        bloques({{1, 26, 12, 1}, {17, 26, 12, 1}, {1, 21, 4, 1}, {10, 21, 10, 1}, {25, 21, 4, 1},
+                 {4, 16, 4, 1}, {11, 16, 8, 1}, {22, 16, 4, 1}, {1, 11, 4, 1}, {10, 11, 10, 1},
+                 {25, 11, 4, 1}, {11, 6, 8, 1}, {1, 1, 10, 1}, {19, 1, 10, 1}});
         Alineacion::crear(1, *mundo, modo);
         ASSERT_EQ(mundo->enemigos.size(), 4u);
         // Player 1 stands on the floor at the left.
@@ -80,6 +81,25 @@ TEST_F(RobotEscena, LosRobotsDelNivel1BajanPorSuMapaHastaElJugador) {
             EXPECT_FLOAT_EQ(mundo->enemigos[i]->destino.y, sobre(0));
             EXPECT_NEAR(mundo->enemigos[i]->destino.x, 100 + 15, 2.0f);
         }
+    }
+}
+
+TEST_F(RobotEscena, LosRobotsDelNivel1EsperanEnSuNidoLejosDelJugador) {
+    // The level-1 map as the game reads it: the robots land in a nest high in
+    // the middle, walled on the left, and leave it only on the right. Player 1
+    // standing where he lands at the left is left alone for the first half
+    // minute.
+    mapa.bloques = Mapa::leerMapa("resources/mapa_nivel_1/mapa.txt");
+    mapa.colocarBloques(mapa.bloques);
+    mundo->enemigos.clear();
+    Alineacion::crear(1, *mundo, 0);
+    ASSERT_EQ(mundo->enemigos.size(), 4u);
+    jugador1(100, sobre(0));
+    for (int f = 0; f < 1800; ++f) {
+        paso();
+        for (const auto& e : mundo->enemigos)
+            ASSERT_FALSE(std::fabs(e->destino.x - 100) < 150 && std::fabs(e->destino.y - sobre(0)) < 80)
+                << "a robot reached the player's landing point after " << f << " frames";
     }
 }
 

@@ -17,6 +17,15 @@ void tocar(Juego& juego, int tecla) {
     entrada::soltar(tecla);
 }
 
+bool hastaElTitulo(Juego& juego) {
+    constexpr int LIMITE = 700 + 2 * 2 * 3 + Juego::FRAMES_RECORDS + 1;
+    for (int i = 0; i < LIMITE && juego.estadoJuego != ESTADO_TITULO; ++i) {
+        if (juego.estadoJuego == ESTADO_INICIALES) tocar(juego, KEY_ENTER);
+        juego.paso();
+    }
+    return juego.estadoJuego == ESTADO_TITULO;
+}
+
 void frameVacio() {
     BeginDrawing();
     ClearBackground(BLACK);

@@ -14,6 +14,11 @@ void correrFrames(Juego& juego, int n);
 // A key held for one game frame and released after it.
 void tocar(Juego& juego, int tecla);
 
+// Plays on from a finished game to the title: the end screen, ENTER for each
+// initial of every player whose score enters the table, then the table.
+// False if the title never comes.
+bool hastaElTitulo(Juego& juego);
+
 // An empty frame: lets raylib poll input (moves current keys to previous).
 void frameVacio();
 

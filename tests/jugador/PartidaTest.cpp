@@ -36,22 +36,26 @@ TEST(Partida, VolarSaltarYAndarEnElPrimerNivelYPasarAlSegundo) {
     ASSERT_FALSE(j1.enAire);
     EXPECT_NEAR(j1.destino.y, T + 25 * R - 16, 1e-3);
 
-    // A jump reaches the ledge of row 21 above it.
+    // Under the ledge of row 22 (columns 6-10) a jump reaches it.
+    entrada::pulsar(KEY_RIGHT);
+    ventana::correrFrames(*juego, 50);
+    entrada::soltar(KEY_RIGHT);
+    ASSERT_FALSE(j1.enAire);
     entrada::pulsar(KEY_UP);
     ventana::correrFrames(*juego, 20);
     entrada::soltar(KEY_UP);
     ventana::guardarCaptura("nivel1_25d_salto");
     while (j1.enAire) ventana::correrFrames(*juego, 1);
-    EXPECT_NEAR(j1.destino.y, T + 20 * R - 16, 1e-3);
+    EXPECT_NEAR(j1.destino.y, T + 21 * R - 16, 1e-3);
 
     // Walking right off its end drops it back to the floor.
     estiloPlano(*juego, true);
     entrada::pulsar(KEY_RIGHT);
-    ventana::correrFrames(*juego, 40);
+    ventana::correrFrames(*juego, 70);
     entrada::soltar(KEY_RIGHT);
     ventana::guardarCaptura("nivel1_plano_andando");
     while (j1.enAire) ventana::correrFrames(*juego, 1);
-    EXPECT_GT(j1.destino.x - 16, 150);
+    EXPECT_GT(j1.destino.x - 16, 300);
     EXPECT_NEAR(j1.destino.y, T + 25 * R - 16, 1e-3);
 
     // A bubble blown the way it faces.
@@ -89,6 +93,7 @@ TEST(Partida, EmpezarPerderYVolverAEmpezar) {
     // The end of the game stores the high score: not in the repository's config.ini.
     CarpetaFixtura carpeta{"partida"};
     juego->mundo->marcador.rutaArchivo = (carpeta.dir / "config.ini").string();
+    juego->records.rutaArchivo = juego->mundo->marcador.rutaArchivo;
     Jugador& j1 = juego->jugador1;
     juego->creditos.creditos = 1;
     j1.destino = {300, 300, 32, 32};
@@ -124,12 +129,7 @@ TEST(Partida, EmpezarPerderYVolverAEmpezar) {
     }
     ASSERT_EQ(juego->estadoJuego, ESTADO_FINAL);
     EXPECT_EQ(juego->pantallaFinal.nivelAlcanzado, 1);
-    n = 0;
-    while (juego->estadoJuego != ESTADO_TITULO && n < 700) {
-        ventana::correrFrames(*juego, 1);
-        ++n;
-    }
-    ASSERT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    ASSERT_TRUE(ventana::hastaElTitulo(*juego));
     EXPECT_EQ(j1.vidas, 2);
     EXPECT_EQ(j1.entrada, 2);
     EXPECT_FALSE(j1.muerto || j1.muerteTerminada);

@@ -229,7 +229,12 @@ TEST_F(FlujoArcade, PantallaFinalYNuevaPartida) {
     ventana::correrFrames(*juego, 197);
     EXPECT_EQ(juego->estadoJuego, ESTADO_FINAL);
     juego->paso();
-    EXPECT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    EXPECT_EQ(juego->estadoJuego, ESTADO_INICIALES) << "50000 enters the table";
+    EXPECT_EQ(juego->iniciales.jugador, 1);
+    std::string esperado = ajustes;
+    esperado.replace(esperado.find("41000"), 5, "50000");
+    EXPECT_EQ(leerArchivo("config.ini"), esperado) << "the high score is stored as the game ends";
+    ASSERT_TRUE(ventana::hastaElTitulo(*juego));
 
     // A new game is ready: level 1, scores 0, nobody in, the record kept and stored.
     EXPECT_EQ(marcador.puntosJ1, 0u);
@@ -243,9 +248,9 @@ TEST_F(FlujoArcade, PantallaFinalYNuevaPartida) {
     EXPECT_EQ(juego->creditos.creditos, 1u);
     EXPECT_EQ(juego->mapa.bloques.size(), bloquesNivel1);
     EXPECT_FALSE(juego->mundo->nivelTerminado);
-    std::string esperado = ajustes;
-    esperado.replace(esperado.find("41000"), 5, "50000");
-    EXPECT_EQ(leerArchivo("config.ini"), esperado);
+    const std::string conTabla = leerArchivo("config.ini");
+    EXPECT_EQ(conTabla.rfind(esperado, 0), 0u) << conTabla;
+    EXPECT_NE(conTabla.find("1=AAA 50000"), std::string::npos) << conTabla;
 }
 
 TEST_F(FlujoArcade, PartidasDeUnoYDosJugadoresHastaVolverAlTitulo) {
@@ -272,14 +277,15 @@ TEST_F(FlujoArcade, PartidasDeUnoYDosJugadoresHastaVolverAlTitulo) {
     EXPECT_EQ(juego->creditos.creditos, 2u);
 
     ventana::correrFrames(*juego, 600);
-    ASSERT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_INICIALES);
+    std::string esperado = ajustes;
+    esperado.replace(esperado.find("41000"), 5, "45000");
+    EXPECT_EQ(leerArchivo("config.ini"), esperado);
+    ASSERT_TRUE(ventana::hastaElTitulo(*juego));
     EXPECT_EQ(juego->jugador1.vidas, 2);
     EXPECT_FALSE(juego->jugador1.muerteTerminada);
     EXPECT_EQ(marcador.puntosJ1, 0u);
     EXPECT_EQ(marcador.record, 45000u);
-    std::string esperado = ajustes;
-    esperado.replace(esperado.find("41000"), 5, "45000");
-    EXPECT_EQ(leerArchivo("config.ini"), esperado);
 
     // Two players: the game goes on while either still has lives or is still dying.
     tocar(*juego, juego->teclaJugar2);
@@ -300,7 +306,7 @@ TEST_F(FlujoArcade, PartidasDeUnoYDosJugadoresHastaVolverAlTitulo) {
     EXPECT_TRUE(juego->pantallaFinal.dosJugadores);
 
     ventana::correrFrames(*juego, 600);
-    ASSERT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    ASSERT_TRUE(ventana::hastaElTitulo(*juego));
     EXPECT_EQ(juego->jugador2.vidas, 2);
     EXPECT_FALSE(marcador.jugador2Activo);
     EXPECT_FALSE(juego->contadorVida.dosJugadores);
@@ -348,7 +354,7 @@ TEST_F(FlujoArcade, QuienSaleDeLaPartidaYaNoCuentaEnElMundo) {
     for (int i = 0; i < 600 && juego->estadoJuego != ESTADO_FINAL; ++i) juego->paso();
     ASSERT_EQ(juego->estadoJuego, ESTADO_FINAL);
     ventana::correrFrames(*juego, 600);
-    ASSERT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    ASSERT_TRUE(ventana::hastaElTitulo(*juego));
     tocar(*juego, juego->teclaJugar1);
     ASSERT_TRUE(esperarAlJugador(*juego, juego->jugador1));
     EXPECT_TRUE(ausente(mundo.estadoJ2));

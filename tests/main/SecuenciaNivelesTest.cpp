@@ -168,8 +168,7 @@ TEST_F(SecuenciaNiveles, UnaPartidaGanadaDelNivel1AlJefeYDeVueltaAlTitulo) {
     ventana::guardarCaptura("final_ganado");
 
     // The next game starts from level 1 with its own music and robots.
-    for (int i = 0; i < 700 && j.estadoJuego != ESTADO_TITULO; ++i) j.paso();
-    ASSERT_EQ(j.estadoJuego, ESTADO_TITULO);
+    ASSERT_TRUE(ventana::hastaElTitulo(j));
     EXPECT_FALSE(j.mapa.musica.musicaJefe);
     EXPECT_EQ(m.generador.tipoNivel, 0);
     EXPECT_EQ(tiposEnemigos(), tiposRoster(1));

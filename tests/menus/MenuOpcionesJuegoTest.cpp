@@ -259,6 +259,18 @@ TEST_F(OpcionesEnElJuego, EnterSobreUnControlOSinPoderEscribirTambienSale) {
     std::signal(SIGXFSZ, senalAnterior);
     EXPECT_EQ(juego->estadoJuego, ESTADO_TITULO);
     EXPECT_EQ(carpeta.leer("config.ini"), antes);
+
+    // Said on the screen for a few seconds; the new setting is in effect all
+    // the same (the factory file's IA_mode=1 was clicked to 0).
+    EXPECT_EQ(juego->aviso[0], "No se pudo guardar config.ini");
+    EXPECT_EQ(juego->opciones.ajustes.iaMode, 0);
+    EXPECT_EQ(juego->modoEnemigos, 0);
+    capturar("aviso_guardado_fallido");
+    for (int i = 0; i < Juego::FRAMES_AVISO - 2; ++i) frame();
+    EXPECT_GT(juego->framesAviso, 0);
+    frame();
+    frame();
+    EXPECT_EQ(juego->framesAviso, 0);
 }
 
 TEST_F(OpcionesEnElJuego, SinConfigIniEnterLoCreaConLosValoresDeFabrica) {
@@ -273,8 +285,121 @@ TEST_F(OpcionesEnElJuego, SinConfigIniEnterLoCreaConLosValoresDeFabrica) {
     EXPECT_EQ(enArchivo, fabrica);
 }
 
-// For a person to look at: tests/out/opciones_800x450.png and
-// tests/out/opciones_1024x768.png.
+// Without the mouse: Down through every item, Space and a new key on each
+// control, Right on each setting; ENTER saves, and the next start has every
+// change in effect.
+TEST_F(OpcionesEnElJuego, SoloConElTecladoCadaOpcionCambiaSeGuardaYSigueAlArrancar) {
+    ASSERT_TRUE(guardarAjustes(ajustesDeFabrica(), RUTA_AJUSTES));
+    arrancar();
+    esperar();
+    ASSERT_EQ(juego->opciones.foco, 0);
+    for (int fila = 0; fila < MenuOpciones::NUM_FILAS; ++fila) {
+        const std::string antes = juego->opciones.elementoFila(fila).texto;
+        SCOPED_TRACE(antes);
+        ASSERT_EQ(juego->opciones.foco, fila);
+        if (fila < NUM_TECLAS) {
+            tecla(KEY_SPACE);
+            EXPECT_EQ(juego->opciones.controlSeleccionado, fila) << "waits for the key";
+            tecla(KEY_F1 + fila);
+            EXPECT_EQ(juego->opciones.controlSeleccionado, -1);
+        } else {
+            tecla(KEY_RIGHT);
+        }
+        EXPECT_NE(juego->opciones.elementoFila(fila).texto, antes);
+        tecla(KEY_DOWN);
+    }
+    EXPECT_EQ(juego->opciones.foco, 0) << "Down from the last item wraps round";
+    EXPECT_EQ(juego->estadoJuego, ESTADO_OPCIONES);
+    const Ajustes cambiados = juego->opciones.ajustes;
+    EXPECT_EQ(cambiados.teclas[TECLA_JUGAR_2], KEY_F11);
+    EXPECT_EQ(cambiados.screenMode, 1);
+    EXPECT_EQ(cambiados.volumen, 6);
+    enter();
+    EXPECT_EQ(juego->estadoJuego, ESTADO_TITULO);
+
+    juego.reset();
+    if (IsWindowFullscreen()) ToggleFullscreen();
+    ventana::restaurarTamano();
+    arrancarEnTitulo();
+    esperar();
+    Ajustes esperados = cambiados;
+    esperados.altMusic = 2;  // the alternative music read beside the alternative skins
+    EXPECT_EQ(juego->opciones.ajustes, esperados);
+    EXPECT_TRUE(IsWindowFullscreen());
+    EXPECT_EQ(juego->jugador1.teclaIzquierda, KEY_F1);
+    EXPECT_EQ(juego->jugador2.teclaEscupir, KEY_F8);
+    EXPECT_EQ(Pompa::teclaSaltarJ1, KEY_F3);
+    EXPECT_EQ(juego->creditos.teclaMoneda, KEY_F9);
+    EXPECT_EQ(juego->teclaJugar1, KEY_F10);
+    EXPECT_EQ(juego->modoEnemigos, 1);
+    EXPECT_TRUE(juego->mapa.estiloPlano);
+    EXPECT_TRUE(juego->jugador2.controladoPorIA);
+    EXPECT_TRUE(juego->jugador1.aspectoAlternativo);
+    EXPECT_TRUE(juego->mapa.musica.musicaApagada);
+    EXPECT_TRUE(juego->mundo->silenciarEfectos);
+}
+
+// ESC leaves without saving: the file stays byte for byte, and the window,
+// the volume and every setting go back to how the screen was entered. While a
+// control waits for its key, ESC only ends the wait.
+TEST_F(OpcionesEnElJuego, EscVuelveAlTituloSinGuardarNada) {
+    const std::string original = "; mine\n[score]\nhigh_score=77\n[screen]\nresolution=2\n";
+    carpeta.escribir("config.ini", original);
+    arrancarEnTitulo();
+    esperar();
+    clicEnBotonDeOpciones();
+    ASSERT_EQ(juego->estadoJuego, ESTADO_OPCIONES);
+    const Ajustes alEntrar = juego->opciones.ajustes;
+
+    clic(OPCION_RESOLUCION);
+    clic(OPCION_VOLUMEN_MENOS);
+    clic(OPCION_MAPA);
+    ASSERT_EQ(GetScreenWidth(), 1024);
+    apuntarFuera();
+    juego->opciones.foco = MenuOpciones::NUM_FILAS - 1;  // IA P2
+    tecla(KEY_SPACE);
+    EXPECT_EQ(juego->opciones.ajustes.gameMode, 1);
+    juego->opciones.foco = TECLA_SALTAR_J1;
+    tecla(KEY_SPACE);
+    ASSERT_EQ(juego->opciones.controlSeleccionado, TECLA_SALTAR_J1);
+    tecla(KEY_ESCAPE);
+    EXPECT_EQ(juego->estadoJuego, ESTADO_OPCIONES) << "ESC ended the wait only";
+    EXPECT_EQ(juego->opciones.controlSeleccionado, -1);
+    EXPECT_EQ(juego->opciones.ajustes.teclas[TECLA_SALTAR_J1], alEntrar.teclas[TECLA_SALTAR_J1]);
+
+    tecla(KEY_ESCAPE);
+    esperar();
+    EXPECT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    EXPECT_EQ(carpeta.leer("config.ini"), original);
+    EXPECT_EQ(juego->opciones.ajustes, alEntrar);
+    EXPECT_EQ(GetScreenWidth(), 900);
+    EXPECT_FALSE(juego->jugador2.controladoPorIA);
+    if (IsAudioDeviceReady()) { EXPECT_FLOAT_EQ(GetMasterVolume(), 0.8f); }
+    EXPECT_FALSE(WindowShouldClose()) << "ESC on the options screen does not quit";
+}
+
+// A pointer that moves takes the focus; one at rest leaves it to the keys.
+TEST_F(OpcionesEnElJuego, ElRatonQueSeMueveLlevaElFoco) {
+    ASSERT_TRUE(guardarAjustes(ajustesDeFabrica(), RUTA_AJUSTES));
+    arrancar();
+    esperar();
+    apuntar(juego->opciones.elementoOpcion(OPCION_MAPA).zona);
+    frame();
+    const int filaMapa = juego->opciones.foco;
+    EXPECT_EQ(juego->opciones.elementoFila(filaMapa).texto, "Tipo de mapa: 2.5D");
+    apuntar(juego->opciones.elementoOpcion(OPCION_VOLUMEN_MAS).zona);
+    frame();
+    EXPECT_EQ(juego->opciones.elementoFila(juego->opciones.foco).texto, "Volumen: 50 %");
+    tecla(KEY_DOWN);
+    tecla(KEY_LEFT);
+    EXPECT_EQ(juego->opciones.elementoFila(juego->opciones.foco).texto, "Efectos de sonido: OFF");
+    EXPECT_EQ(juego->opciones.ajustes.volumen, 5);
+    frame();
+    EXPECT_EQ(juego->opciones.elementoFila(juego->opciones.foco).texto, "Efectos de sonido: OFF");
+}
+
+// For a person to look at: tests/out/opciones_800x450.png,
+// opciones_1024x768.png and opciones_1920x1080.png.
 TEST_F(OpcionesEnElJuego, CapturasDeLaPantallaDeOpciones) {
     ASSERT_TRUE(guardarAjustes(ajustesDeFabrica(), RUTA_AJUSTES));
     arrancar();
@@ -285,13 +410,26 @@ TEST_F(OpcionesEnElJuego, CapturasDeLaPantallaDeOpciones) {
     EXPECT_EQ(juego->opciones.controlSeleccionado, TECLA_SALTAR_J2);
     capturar("opciones_800x450");
 
-    for (int i = 0; i < 3; ++i) clic(OPCION_RESOLUCION);
+    // The window takes its new size a frame later: wait before aiming again.
+    const auto siguienteResolucion = [this] {
+        clic(OPCION_RESOLUCION);
+        esperar();
+    };
+    for (int i = 0; i < 3; ++i) siguienteResolucion();
     ASSERT_EQ(GetScreenWidth(), 1024);
-    apuntar(juego->opciones.elementoOpcion(OPCION_MAPA).zona);
+    apuntar(juego->opciones.elementoOpcion(OPCION_VOLUMEN_MAS).zona);
     frame();
-    apuntar(juego->opciones.elementoOpcion(OPCION_MAPA).zona);
     frame();
     capturar("opciones_1024x768");
+
+    for (int i = 0; i < 2; ++i) siguienteResolucion();
+    ASSERT_EQ(GetScreenWidth(), 1920);
+    ASSERT_FALSE(IsWindowFullscreen());
+    apuntarFuera();
+    tecla(KEY_UP);
+    tecla(KEY_UP);
+    frame();
+    capturar("opciones_1920x1080");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/AjustesCarpeta.h"
 #include "menus/MenuOpcionesManejo.h"
@@ -170,6 +171,27 @@ TEST_F(MenuOpcionesTest, RetrocesoRestauraLaFabricaSinCambiarLaVentana) {
     EXPECT_EQ(carpeta.leer("config_default.ini"), FABRICA_DE_PRUEBA) << "the factory file is only read";
 }
 
+// ---------------------------------------------------------------- saving
+
+// A save that cannot be made says so on standard error and keeps the
+// settings as they are; the next good save clears the error.
+TEST_F(MenuOpcionesTest, GuardadoFallidoLoDiceYNoCambiaNada) {
+    clic(OPCION_MAPA);
+    const Ajustes cambiados = menu->ajustes;
+    const std::string buena = menu->rutaAjustes;
+    // Under a file where a folder should be: nothing can be written there.
+    menu->rutaAjustes = carpeta.ruta("config_default.ini/config.ini");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(menu->guardar());
+    const std::string errores = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errores.find("no se pudo guardar " + menu->rutaAjustes), std::string::npos) << errores;
+    EXPECT_EQ(menu->errorGuardado, "No se pudo guardar config.ini");
+    EXPECT_EQ(menu->ajustes, cambiados);
+    menu->rutaAjustes = buena;
+    EXPECT_TRUE(menu->guardar());
+    EXPECT_TRUE(menu->errorGuardado.empty());
+}
+
 // ---------------------------------------------------------------- options
 
 TEST_F(MenuOpcionesTest, CadaOpcionAlternaConSuTexto) {
@@ -253,6 +275,23 @@ TEST_F(MenuOpcionesTest, MantenerElBotonActuaUnaSolaVez) {
     frame();
     clic(OPCION_MODO_IA);
     EXPECT_EQ(menu->ajustes.iaMode, 0);
+}
+
+// A new window size moves every item: whatever comes under the held button
+// does not act, only the press's own item did.
+TEST_F(MenuOpcionesTest, UnaPulsacionCambiaUnSoloElemento) {
+    for (int i = 1; i < TablaResoluciones::cantidad; ++i) {
+        SCOPED_TRACE(i);
+        Ajustes esperado = menu->ajustes;
+        esperado.resolution = i;
+        apuntar(menu->elementoOpcion(OPCION_RESOLUCION).zona);
+        entrada::pulsarBoton();
+        for (int f = 0; f < 4; ++f) frame();
+        entrada::soltarBoton();
+        esperar();
+        EXPECT_EQ(menu->ajustes, esperado);
+        EXPECT_EQ(GetScreenWidth(), TablaResoluciones::de(i).ancho);
+    }
 }
 
 // A player clicks where the item is now and lets go where the mouse is: an
@@ -360,7 +399,7 @@ TEST_F(MenuOpcionesTest, ApuntarYPulsarAsignaLaTecla) {
         {TECLA_IZQUIERDA_J1, KEY_ENTER, KEY_LEFT},       // ENTER saves instead
         {TECLA_IZQUIERDA_J1, KEY_BACKSPACE, KEY_LEFT},   // and BACKSPACE restores
         {TECLA_IZQUIERDA_J1, KEY_A, KEY_A},              // the same key twice is allowed
-        {TECLA_JUGAR_2, KEY_ESCAPE, KEY_ESCAPE},         // even the quit key
+        {TECLA_JUGAR_2, KEY_ESCAPE, KEY_TWO},            // ESC ends the wait instead
         {TECLA_MONEDA, KEY_KP_5, KEY_KP_5},
         {TECLA_ESCUPIR_J1, KEY_RIGHT_CONTROL, KEY_RIGHT_CONTROL},
     };
@@ -370,7 +409,7 @@ TEST_F(MenuOpcionesTest, ApuntarYPulsarAsignaLaTecla) {
         EXPECT_EQ(menu->ajustes.teclas[caso.control], caso.esperada);
     }
     EXPECT_EQ(menu->ajustes.teclas[TECLA_IZQUIERDA_J2], KEY_A);
-    EXPECT_EQ(menu->elementoControl(TECLA_JUGAR_2).texto, "Jugar 2P: Esc");
+    EXPECT_EQ(menu->elementoControl(TECLA_JUGAR_2).texto, "Jugar 2P: 2");
     EXPECT_EQ(menu->elementoControl(TECLA_MONEDA).texto, "Insertar moneda: Keypad 5");
     EXPECT_EQ(menu->elementoControl(TECLA_ESCUPIR_J1).texto, "Escupir P1: Control right");
 }
@@ -391,86 +430,93 @@ TEST_F(MenuOpcionesTest, SinControlBajoElRatonEnterGuardaYLoDemasSeIgnora) {
     EXPECT_EQ(enArchivo, esperado);
 }
 
-TEST_F(MenuOpcionesTest, ElementosEnSuSitio) {
-    struct Caso {
-        Rectangle zona;
-        float x;
-        float y;
-    };
-    const MenuOpciones& m = *menu;
-    const float volumen = MeasureText("Volumen: 50 %", 20);
-    const float guion = MeasureText("-", 20);
-    const Caso casos[] = {
-        {m.elementoControl(0).zona, 20, 20},     {m.elementoControl(3).zona, 20, 110},
-        {m.elementoControl(4).zona, 400, 20},    {m.elementoControl(7).zona, 400, 110},
-        {m.elementoControl(8).zona, 20, 170},    {m.elementoControl(9).zona, 286, 170},
-        {m.elementoControl(10).zona, 552, 170},  {m.elementoOpcion(OPCION_RESOLUCION).zona, 20, 200},
-        {m.elementoOpcion(OPCION_MODO_VENTANA).zona, 400, 200},
-        {m.elementoOpcion(OPCION_MODO_IA).zona, 20, 230},
-        {m.elementoOpcion(OPCION_ASPECTO).zona, 286, 230},
-        {m.elementoOpcion(OPCION_MAPA).zona, 552, 230},
-        {m.elementoOpcion(OPCION_MUSICA).zona, 20, 260},
-        {m.elementoOpcion(OPCION_MUSICA_ALTERNATIVA).zona, 20, 290},
-        {m.elementoOpcion(OPCION_VOLUMEN).zona, 20, 320},
-        {m.elementoOpcion(OPCION_VOLUMEN_MENOS).zona, 20 + volumen + guion, 320},
-        {m.elementoOpcion(OPCION_VOLUMEN_MAS).zona, 20 + volumen + 3 * guion, 320},
-        {m.elementoOpcion(OPCION_EFECTOS).zona, 420, 260},
-        {m.elementoOpcion(OPCION_IA_J2).zona, 420, 290},
-    };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(std::to_string(caso.x) + "," + std::to_string(caso.y));
-        EXPECT_EQ(caso.zona.x, caso.x);
-        EXPECT_EQ(caso.zona.y, caso.y);
-        EXPECT_EQ(caso.zona.height, 20);
-        EXPECT_GT(caso.zona.width, 0);
+// At every window size the menu fits: every item, group title, button and
+// footer line inside the window, no two of them overlapping, the font the
+// same for all and larger in larger windows, and "-" and "+" at least a
+// letter wide and high.
+TEST_F(MenuOpcionesTest, ElMenuCabeSinSolaparseEnCadaResolucion) {
+    int tamanoAnterior = 0;
+    for (int i = 0; i < TablaResoluciones::cantidad; ++i) {
+        const Resolucion& r = TablaResoluciones::de(i);
+        menu->ajustes.resolution = i;
+        aplicarModoVentana(0, i);
+        esperar();
+        ASSERT_EQ(GetScreenWidth(), r.ancho);
+        SCOPED_TRACE(r.etiqueta);
+        const DisenoOpciones& d = menu->diseno();
+        EXPECT_GE(d.tamano, tamanoAnterior) << "a taller window never gets smaller text";
+        EXPECT_GE(d.tamano, 14);
+        tamanoAnterior = d.tamano;
+
+        std::vector<ElementoMenu> todos;
+        for (int f = 0; f < MenuOpciones::NUM_FILAS; ++f) todos.push_back(menu->elementoFila(f));
+        for (int g = 0; g < NUM_GRUPOS; ++g) todos.push_back(menu->elementoGrupo(g));
+        for (int o : {OPCION_VOLUMEN_MENOS, OPCION_VOLUMEN_MAS}) {
+            const ElementoMenu b = menu->elementoOpcion(o);
+            EXPECT_GE(b.zona.width, MeasureText("W", d.tamano));
+            EXPECT_GE(b.zona.height, d.tamano);
+            todos.push_back(b);
+        }
+        ElementoMenu pie[2];
+        menu->lineasPie(pie);
+        todos.push_back(pie[0]);
+        todos.push_back(pie[1]);
+        // The longest prompt of all, the coin key's.
+        apuntar(menu->elementoControl(TECLA_MONEDA).zona);
+        frame();
+        ASSERT_EQ(menu->controlSeleccionado, TECLA_MONEDA);
+        menu->lineasPie(pie);
+        EXPECT_EQ(pie[0].texto, "Pulse una tecla para asignarla a la funcionalidad Insertar moneda");
+        todos.push_back(pie[0]);
+        apuntarFuera();
+        frame();
+
+        for (std::size_t a = 0; a < todos.size(); ++a) {
+            const Rectangle& z = todos[a].zona;
+            SCOPED_TRACE(todos[a].texto);
+            EXPECT_GE(z.x, 0);
+            EXPECT_GE(z.y, 0);
+            EXPECT_LE(z.x + z.width, r.ancho);
+            EXPECT_LE(z.y + z.height, r.alto);
+            EXPECT_GE(z.width, MeasureText(todos[a].texto.c_str(), d.tamano) * (todos[a].texto.size() > 1))
+                << "the text fits its item";
+            // The two prompts share the footer's first line.
+            for (std::size_t b = a + 1; b < todos.size(); ++b) {
+                if (a == todos.size() - 3 && b == todos.size() - 1) continue;
+                EXPECT_FALSE(CheckCollisionRecs(z, todos[b].zona)) << todos[b].texto;
+            }
+        }
     }
-    EXPECT_EQ(m.elementoControl(0).zona.width, MeasureText("Izquierda P1: Cursor left", 20));
 }
 
-// The background's dotted rules fall between the groups of items and its
-// corner bubbles stay in the 20-pixel border, at every window size (a plain
-// stretch ran the upper rule through the "Musica" row at 1024 x 768 and put
-// the bubbles under the first and last lines).
+// The background's frame keeps its corner bubbles in the 20-pixel border and
+// no dotted rule of the picture runs through the menu, at every window size.
 TEST_F(MenuOpcionesTest, ElFondoNoPasaPorDebajoDelTexto) {
-    constexpr Color REGLA{30, 50, 150, 255};   // the rules' dots (and the frame line)
+    constexpr Color REGLA{30, 50, 150, 255};     // the rules' dots (and the frame line)
     constexpr Color BRILLO{120, 170, 250, 255};  // only the corner bubbles have it
     const auto igual = [](const unsigned char* p, Color c) { return p[0] == c.r && p[1] == c.g && p[2] == c.b; };
     for (int i = 0; i < TablaResoluciones::cantidad; ++i) {
+        aplicarModoVentana(0, i);
+        esperar();
         const int W = GetScreenWidth(), H = GetScreenHeight();
         SCOPED_TRACE(std::to_string(W) + "x" + std::to_string(H));
-        esperar();
         Image pantalla = LoadImageFromScreen();
         ASSERT_EQ(pantalla.width, W);
         const auto pixel = [&](int x, int y) { return static_cast<const unsigned char*>(pantalla.data) + 4 * (y * W + x); };
-
-        // Rows with a rule dot right of every item, away from the frame.
-        int reglaArriba = -1, reglaAbajo = -1;
-        for (int y = 20; y < H - 20; ++y) {
-            bool punto = false;
-            for (int x = W - 60; x < W - 30 && !punto; ++x) punto = igual(pixel(x, y), REGLA);
-            if (!punto) continue;
-            if (y < H / 2)
-                reglaArriba = y;
-            else
-                reglaAbajo = y;
-        }
-        EXPECT_GT(reglaArriba, 130) << "below the key table";
-        EXPECT_LT(reglaArriba, 170) << "above the coin and start keys";
-        EXPECT_GT(reglaAbajo, 340) << "below the volume row";
-        EXPECT_LT(reglaAbajo, H - 60) << "above the footer";
-
-        int brillos = 0, fueraDelBorde = 0;
+        int reglas = 0, brillos = 0, fueraDelBorde = 0;
         for (int y = 0; y < H; ++y) {
             for (int x = 0; x < W; ++x) {
+                const bool dentro = x >= 20 && x < W - 20 && y >= 20 && y < H - 20;
+                if (dentro && igual(pixel(x, y), REGLA)) ++reglas;
                 if (!igual(pixel(x, y), BRILLO)) continue;
                 ++brillos;
-                if (x >= 20 && x < W - 20 && y >= 20 && y < H - 20) ++fueraDelBorde;
+                if (dentro) ++fueraDelBorde;
             }
         }
+        EXPECT_EQ(reglas, 0);
         EXPECT_GT(brillos, 0) << "the corner bubbles are drawn";
         EXPECT_EQ(fueraDelBorde, 0);
         UnloadImage(pantalla);
-        clic(OPCION_RESOLUCION);
     }
 }
 

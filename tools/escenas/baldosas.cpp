@@ -66,6 +66,40 @@ void cara(Image& img, const EstiloNivel& e) {
     }
 }
 
+// The face pattern of the flat tile: the same idea per level as the 2.5D
+// face, in flat strokes of the highlight colour.
+void motivoPlano(Image& img, const EstiloNivel& e) {
+    switch (e.dibujo) {
+        case 0:  // a glint
+            rect(img, 2, 2, 3, 1, e.claro);
+            punto(img, 2, 3, e.claro);
+            break;
+        case 1:  // a rivet in each corner
+            for (int x : {2, 12})
+                for (int y : {2, 6}) rect(img, x, y, 2, 1, e.claro);
+            break;
+        case 2:  // diagonal grain
+            for (int y = 0; y < 9; y++)
+                for (int x = 0; x < 15; x++)
+                    if ((x + y) % 7 == 0) punto(img, x, y, e.claro);
+            break;
+        case 3:  // a stud
+            rect(img, 5, 3, 6, 3, e.claro);
+            rect(img, 6, 4, 4, 1, e.medio);
+            break;
+        case 4:  // speckles
+            for (int y = 0; y < 9; y++)
+                for (int x = 0; x < 15; x++)
+                    if ((x * 7 + y * 13) % 11 == 0) punto(img, x, y, e.claro);
+            break;
+        default:  // two bricks
+            rect(img, 0, 4, 15, 1, e.oscuro);
+            rect(img, 7, 0, 1, 4, e.oscuro);
+            rect(img, 11, 5, 1, 4, e.oscuro);
+            break;
+    }
+}
+
 void ladrillos(Image& img, const EstiloNivel& e) {
     struct L { int x, y, w; };
     const L lista[] = {{0, 0, 16}, {16, 0, 16}, {0, 10, 8}, {8, 10, 16}, {24, 10, 8}};
@@ -88,14 +122,15 @@ Image baldosa25D(const EstiloNivel& e) {
     return img;
 }
 
-// 16 × 10, exactly one cell: a plain face.
+// 16 × 10, exactly one cell: the flat look, no bevel. The face in one
+// colour with the level's face pattern in its highlight colour and a seam in
+// the dark colour along the bottom and right, so a block reads as laid tiles.
 Image baldosaPlana(const EstiloNivel& e) {
     Image img = lienzoNuevo(16, 10, '.');
     rect(img, 0, 0, 16, 10, e.medio);
-    rect(img, 0, 0, 16, 1, e.claro);
-    rect(img, 0, 0, 1, 10, e.claro);
-    rect(img, 15, 1, 1, 9, e.oscuro);
-    rect(img, 1, 9, 15, 1, e.oscuro);
+    motivoPlano(img, e);
+    rect(img, 0, 9, 16, 1, e.oscuro);
+    rect(img, 15, 0, 1, 10, e.oscuro);
     return img;
 }
 
@@ -107,9 +142,15 @@ Image muro25D(const EstiloNivel& e) {
     return img;
 }
 
-// 32 × 20: the bricks alone (drawn 50 × 31.5).
+// 32 × 20: flat bricks (drawn 50 × 31.5): faces in one colour, mortar in
+// the wall's edge colour, a single highlight stroke per brick, no bevel.
 Image muroPlano(const EstiloNivel& e) {
-    Image img = lienzoNuevo(32, 20, '.');
-    ladrillos(img, e);
+    Image img = lienzoNuevo(32, 20, e.muroSombra);
+    struct L { int x, y, w; };
+    const L lista[] = {{0, 0, 16}, {16, 0, 16}, {0, 10, 8}, {8, 10, 16}, {24, 10, 8}};
+    for (const L& l : lista) {
+        rect(img, l.x, l.y, l.w - 1, 9, e.muroCara);
+        rect(img, l.x + 2, l.y + 2, l.w > 8 ? 4 : 2, 1, e.muroLuz);
+    }
     return img;
 }

@@ -15,6 +15,34 @@ double rmsDb(const std::vector<float>& s) {
     return 10.0 * std::log10(suma / std::max<size_t>(s.size(), 1) + 1e-20);
 }
 
+double sonoridadDb(const std::vector<float>& s) {
+    // Mean square of 100 ms blocks; blocks under -70 dBFS, then those 10 dB
+    // under the mean of the rest, are left out (silence and fades do not
+    // count), as loudness meters gate.
+    const size_t bloque = FRECUENCIA_MUESTREO / 10;
+    if (s.size() < bloque) return rmsDb(s);  // a click: shorter than one block
+    std::vector<double> medias;
+    for (size_t i = 0; i < s.size(); i += bloque) {
+        const size_t fin = std::min(s.size(), i + bloque);
+        double suma = 0.0;
+        for (size_t k = i; k < fin; ++k) suma += static_cast<double>(s[k]) * s[k];
+        const double media = suma / static_cast<double>(fin - i);
+        if (fin - i >= bloque / 2 && media > 1e-7) medias.push_back(media);
+    }
+    if (medias.empty()) return -120.0;
+    double total = 0.0;
+    for (double m : medias) total += m;
+    const double umbral = total / static_cast<double>(medias.size()) * 0.1;
+    double suma = 0.0;
+    int n = 0;
+    for (double m : medias)
+        if (m >= umbral) {
+            suma += m;
+            ++n;
+        }
+    return 10.0 * std::log10(suma / n);
+}
+
 double pico(const std::vector<float>& s) {
     double p = 0.0;
     for (float x : s) p = std::max(p, static_cast<double>(std::fabs(x)));
@@ -66,24 +94,12 @@ void escalar(std::vector<float>& s, double factor) {
 
 } // namespace
 
-void masterizar(std::vector<float>& s, double rmsObjetivoDb, double techo, bool circular) {
-    // Limiting lowers the RMS a little, so aim again once after the first try.
-    for (int intento = 0; intento < 3; ++intento) {
-        escalar(s, std::pow(10.0, (rmsObjetivoDb - rmsDb(s)) / 20.0));
+void masterizar(std::vector<float>& s, double objetivoDb, double techo, bool circular) {
+    // Limiting lowers the loudness a little, so aim again after each try.
+    for (int intento = 0; intento < 12 && std::fabs(sonoridadDb(s) - objetivoDb) > 0.1; ++intento) {
+        escalar(s, std::pow(10.0, (objetivoDb - sonoridadDb(s)) / 20.0));
         limitar(s, techo, circular);
     }
-}
-
-void masterizarEfecto(std::vector<float>& s, double rmsObjetivoDb, double techo) {
-    const size_t ventana = FRECUENCIA_MUESTREO / 20;
-    double maximo = 1e-20, suma = 0.0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        suma += static_cast<double>(s[i]) * s[i];
-        if (i >= ventana) suma -= static_cast<double>(s[i - ventana]) * s[i - ventana];
-        maximo = std::max(maximo, suma / std::min(i + 1, ventana));
-    }
-    escalar(s, std::pow(10.0, (rmsObjetivoDb - 10.0 * std::log10(maximo)) / 20.0));
-    limitar(s, techo, false);
 }
 
 bool escribirWav(const std::string& ruta, const std::vector<float>& s) {

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-// Brings a sound to a loudness (RMS, in dBFS) and keeps every peak under
+// Brings a sound to a loudness (sonoridadDb) and keeps every peak under
 // `techo` with a look-ahead limiter. `circular`: the sound loops, so the
 // limiter treats its end as running on into its start.
-void masterizar(std::vector<float>& s, double rmsObjetivoDb, double techo, bool circular);
+void masterizar(std::vector<float>& s, double objetivoDb, double techo, bool circular);
 
-// Scales a short effect so its loudest 50 ms window has the given RMS, then limits it.
-void masterizarEfecto(std::vector<float>& s, double rmsObjetivoDb, double techo);
-
+// Loudness in dBFS: the RMS of the sound's 100 ms blocks, leaving out
+// silence and blocks 10 dB under the average (the gating of loudness meters).
+double sonoridadDb(const std::vector<float>& s);
 double rmsDb(const std::vector<float>& s);
 double pico(const std::vector<float>& s);
 

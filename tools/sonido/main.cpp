@@ -6,6 +6,7 @@
 //   tools/build/sonido                 everything
 //   tools/build/sonido NAME...         only the named files (e.g. sonido_boss)
 //   tools/build/sonido --imagen ...    also draws each sound to a PNG beside its WAV
+//   tools/build/sonido --medir         measures resources/music/ as the game plays it
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "Efectos.h"
 #include "Imagen.h"
 #include "Partitura.h"
+#include "raylib.h"
 
 namespace {
 
@@ -24,13 +26,15 @@ const char* const MUSICA = "tools/sonido/musica/";
 const char* const TEMPORAL = "tools/build/sonido_wav/";
 const char* const DESTINO = "resources/music/";
 
-// Music sits 18 dB under full scale. The game turns some tracks down
-// (`volumenJuego`), so those are made louder, up to what the limiter allows,
-// to keep every track about as loud as the others when played.
-constexpr double RMS_MUSICA = -18.0;
-constexpr double RMS_MAXIMO = -12.5;
+// Loudness (sonoridadDb) as the game plays each sound: the music group
+// quieter than the effects. The game turns some tracks down (`volumenJuego`),
+// so those files are made that much louder; the quietest (0.15) sets how low
+// the music group must sit for that file to stay unclipped once encoded.
+constexpr double MUSICA_JUGADA = -29.0;
+constexpr double EFECTO_JUGADO = -19.0;
+constexpr double TOLERANCIA = 1.0;  // dB either side of a group's target
+constexpr double PERDIDA_MP3 = 0.5; // the encoder takes about this much off
 constexpr double TECHO = 0.74; // peak ceiling, leaving room for the encoder's overshoot
-constexpr double RMS_EFECTO = -11.0;
 constexpr int KBPS_MUSICA = 80;
 constexpr int KBPS_EFECTO = 96;
 
@@ -76,8 +80,8 @@ bool guardar(const std::string& nombre, const std::vector<float>& s, int kbps) {
         return false;
     }
     if (imagenes) dibujarSonido(s, std::string(TEMPORAL) + nombre + ".png");
-    std::printf("  %-28s %6.2f s  rms %6.1f dBFS  peak %5.3f\n", nombre.c_str(),
-                static_cast<double>(s.size()) / FRECUENCIA_MUESTREO, rmsDb(s), pico(s));
+    std::printf("  %-28s %6.2f s  loudness %6.1f dBFS  peak %5.3f\n", nombre.c_str(),
+                static_cast<double>(s.size()) / FRECUENCIA_MUESTREO, sonoridadDb(s), pico(s));
     return true;
 }
 
@@ -85,6 +89,8 @@ bool guardar(const std::string& nombre, const std::vector<float>& s, int kbps) {
 void recortar(std::vector<float>& s) {
     while (!s.empty() && std::fabs(s.back()) < 1e-4f) s.pop_back();
 }
+
+double volumenDb(double volumen) { return 20.0 * std::log10(volumen); }
 
 bool hacerPista(const PistaMusica& pista) {
     Partitura partitura;
@@ -94,20 +100,44 @@ bool hacerPista(const PistaMusica& pista) {
     como.semitonos = pista.semitonos;
     como.bucle = pista.bucle;
     std::vector<float> s = interpretar(partitura, como);
-    if (pista.bucle) {
-        double objetivo = std::min(RMS_MAXIMO, RMS_MUSICA - 20.0 * std::log10(pista.volumenJuego));
-        masterizar(s, objetivo, TECHO, true);
-    } else {
-        recortar(s);
-        masterizarEfecto(s, RMS_EFECTO, TECHO);
-    }
+    if (!pista.bucle) recortar(s);
+    masterizar(s, MUSICA_JUGADA + PERDIDA_MP3 - volumenDb(pista.volumenJuego), TECHO, pista.bucle);
     return guardar(pista.archivo, s, pista.bucle ? KBPS_MUSICA : KBPS_EFECTO);
 }
 
 bool hacerEfecto(const Efecto& efecto) {
     std::vector<float> s = renderizarEfecto(efecto);
-    masterizarEfecto(s, RMS_EFECTO, TECHO);
+    masterizar(s, EFECTO_JUGADO + PERDIDA_MP3, TECHO, false);
     return guardar(efecto.archivo, s, KBPS_EFECTO);
+}
+
+// Loudness of an encoded file as the game plays it.
+double medirMp3(const std::string& nombre, double volumen) {
+    const std::string ruta = std::string(DESTINO) + nombre + ".mp3";
+    Wave w = LoadWave(ruta.c_str());
+    if (w.frameCount == 0) return -120.0;
+    WaveFormat(&w, FRECUENCIA_MUESTREO, 32, 1);
+    float* m = LoadWaveSamples(w);
+    std::vector<float> s(m, m + w.frameCount);
+    UnloadWaveSamples(m);
+    UnloadWave(w);
+    return sonoridadDb(s) + volumenDb(volumen);
+}
+
+// Measures every file of resources/music/ as played, against its group's
+// target; false when one is off by more than the tolerance.
+bool medir() {
+    bool bien = true;
+    auto linea = [&](const char* grupo, const std::string& nombre, double volumen, double objetivo) {
+        const double l = medirMp3(nombre, volumen);
+        const bool fuera = std::fabs(l - objetivo) > TOLERANCIA;
+        std::printf("  %-8s %-28s %6.1f dB (target %5.1f, %+4.1f)%s\n", grupo, nombre.c_str(), l, objetivo,
+                    l - objetivo, fuera ? "  OFF" : "");
+        bien = bien && !fuera;
+    };
+    for (const PistaMusica& p : pistas()) linea("music", p.archivo, p.volumenJuego, MUSICA_JUGADA);
+    for (const Efecto& e : efectos()) linea("effect", e.archivo, 1.0, EFECTO_JUGADO);
+    return bien;
 }
 
 } // namespace
@@ -115,6 +145,10 @@ bool hacerEfecto(const Efecto& efecto) {
 int main(int argc, char** argv) {
     std::set<std::string> pedidos(argv + 1, argv + argc);
     imagenes = pedidos.erase("--imagen") > 0;
+    if (pedidos.erase("--medir") > 0) {
+        SetTraceLogLevel(LOG_WARNING);
+        return medir() ? 0 : 1;
+    }
     auto toca = [&](const std::string& nombre) { return pedidos.empty() || pedidos.count(nombre) > 0; };
     std::filesystem::create_directories(TEMPORAL);
     std::filesystem::create_directories(DESTINO);

@@ -1,4 +1,4 @@
-// Player sheets (four skins), spare-life icons.
+// Player sheets (four skins), spare-life icons, the game's icon.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -149,6 +149,21 @@ void llegada(Lienzo& hoja, const Fotogramas& f, const Piel& p) {
     }
 }
 
+// The game's icon, pixel for pixel at every size: player 1 alone at 16 and 48
+// px, player 1 in its bubble (a 32-px picture) at 32 px and its multiples.
+void iconos(const Fotogramas& f, const Piel& p) {
+    Lienzo solo = acabar(f.quieto, p);
+    Lienzo enPompa(32, 32);
+    pegar(enPompa, acabar(f.quieto, p), 8, 8);
+    pegar(enPompa, burbuja(32, 14.5f, 14.5f, p.pompa), 0, 0);
+    const struct {
+        int lado;
+        const Lienzo* dibujo;
+    } tamanos[] = {{16, &solo}, {32, &enPompa}, {48, &solo}, {64, &enPompa}, {128, &enPompa}, {256, &enPompa}};
+    for (const auto& t : tamanos)
+        emitir("icono/spumora_" + std::to_string(t.lado) + ".png", escalar(*t.dibujo, t.lado / t.dibujo->ancho));
+}
+
 Lienzo hojaJugador(const Fotogramas& f, const Piel& p) {
     Lienzo hoja(576, 64);
     filaQuietoYSoplar(hoja, f, p);
@@ -171,6 +186,7 @@ void hojasJugadores(const Arte& arte) {
     };
     const char* rutas[4] = {"animation_set.png", "animation_set2.png", "animation_set4.png", "animation_set5.png"};
     for (int k = 0; k < 4; ++k) emitir(std::string("Players/Gloppin/") + rutas[k], hojaJugador(f, pieles[k]));
+    iconos(f, pieles[0]);
     emitir("Players/Gloppin/ContadorVida.png", acabar(arte["vida"], pieles[0]));
     emitir("Players/Gloppin/ContadorVida2.png", acabar(arte["vida"], pieles[1]));
 }

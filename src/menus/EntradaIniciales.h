@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+// A player whose score enters the high-score table picks three initials:
+// left and right change the letter, jump, blow or ENTER confirm it. When
+// time runs out the initials offered at the start are kept.
+class EntradaIniciales {
+public:
+    static constexpr int FRAMES_LIMITE = 20 * 60;
+
+    // The keys of the player writing.
+    struct Teclas {
+        int izquierda, derecha, saltar, escupir;
+    };
+
+    void empezar(int jugador, unsigned int puntos, const std::string& propuestas, Teclas teclas);
+    // One frame; true once the third letter is confirmed or time is up.
+    bool actualizar();
+    void dibujar() const;
+
+    // What was written: the letters, or the ones offered when time ran out.
+    std::string resultado() const;
+
+    int jugador = 1;
+    unsigned int puntos = 0;
+    std::string propuestas = "AAA";
+    char letras[3] = {'A', 'A', 'A'};
+    int posicion = 0;  // the letter being chosen
+    int framesRestantes = FRAMES_LIMITE;
+    bool agotado = false;
+    Teclas teclas{};
+};

@@ -1,0 +1,44 @@
+#include "menus/PantallaRecords.h"
+
+#include <algorithm>
+#include <string>
+
+#include "raylib.h"
+
+namespace {
+
+constexpr const char* PUESTOS[TablaRecords::PUESTOS] = {"1ST", "2ND", "3RD", "4TH", "5TH",
+                                                        "6TH", "7TH", "8TH", "9TH", "10TH"};
+// The best three stand out, as medals would.
+const Color COLORES[3] = {{255, 203, 0, 255}, {200, 200, 210, 255}, {220, 140, 60, 255}};
+
+}  // namespace
+
+void dibujarTablaRecords(const TablaRecords& tabla, int resaltado) {
+    const int W = GetScreenWidth(), H = GetScreenHeight();
+    // Title and ten rows between the score line and the bottom.
+    const int fila = H * 2 / 29;
+    const int s = std::max(10, fila * 3 / 4);
+    const int yTitulo = H / 10;
+    const char* titulo = "HIGH SCORES";
+    DrawText(titulo, (W - MeasureText(titulo, s * 3 / 2)) / 2, yTitulo, s * 3 / 2, YELLOW);
+    const int anchoPuesto = MeasureText("10TH", s), anchoIniciales = MeasureText("WWW", s);
+    const int anchoPuntos = MeasureText("4294967295", s);
+    const int hueco = 2 * s;
+    const int x0 = (W - (anchoPuesto + anchoIniciales + anchoPuntos + 2 * hueco)) / 2;
+    const bool parpadeo = static_cast<int>(GetTime() * 4.0) % 2 == 0;
+    for (int i = 0; i < TablaRecords::PUESTOS && i < static_cast<int>(tabla.entradas.size()); ++i) {
+        const EntradaRecord& e = tabla.entradas[static_cast<std::size_t>(i)];
+        const int y = yTitulo + 2 * s + i * fila;
+        Color color = i < 3 ? COLORES[i] : RAYWHITE;
+        if (i == resaltado) {
+            if (!parpadeo) continue;
+            color = RED;
+        }
+        DrawText(PUESTOS[i], x0 + anchoPuesto - MeasureText(PUESTOS[i], s), y, s, color);
+        DrawText(e.iniciales.c_str(), x0 + anchoPuesto + hueco, y, s, color);
+        const std::string puntos = std::to_string(e.puntos);
+        DrawText(puntos.c_str(), x0 + anchoPuesto + anchoIniciales + 2 * hueco + anchoPuntos - MeasureText(puntos.c_str(), s),
+                 y, s, color);
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+#include "pompas/TablaRecords.h"
+
+// Draws the high-score table over the whole window: a title and ten rows of
+// place, initials and score; one row may blink (the score just entered).
+void dibujarTablaRecords(const TablaRecords& tabla, int resaltado);

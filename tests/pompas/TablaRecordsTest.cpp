@@ -1,0 +1,86 @@
+#include "pompas/TablaRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/AjustesCarpeta.h"
+
+namespace {
+
+class TablaRecordsTest : public testing::Test {
+protected:
+    CarpetaTemporal carpeta;
+    std::string ruta() const { return carpeta.ruta("config.ini"); }
+
+    static std::vector<unsigned int> puntos(const TablaRecords& t) {
+        std::vector<unsigned int> p;
+        for (const EntradaRecord& e : t.entradas) p.push_back(e.puntos);
+        return p;
+    }
+};
+
+// Best first; an equal score goes below the ones already there; a score
+// below the tenth does not enter.
+TEST_F(TablaRecordsTest, OrdenEmpatesYUltimoPuesto) {
+    TablaRecords t(ruta());
+    ASSERT_EQ(t.entradas.size(), 10u);
+    EXPECT_EQ(t.entradas.front().puntos, 30000u) << "a fresh table is headed by the starting high score";
+    EXPECT_EQ(t.anotar("ABC", 15000), 3) << "tied with the third: below it";
+    EXPECT_EQ(t.entradas[2].iniciales, "ROS");
+    EXPECT_EQ(t.entradas[3].iniciales, "ABC");
+    EXPECT_EQ(t.anotar("XYZ", 99999), 0);
+    EXPECT_EQ(t.anotar("LOW", 2000), -1) << "equal to the tenth is not enough";
+    EXPECT_EQ(t.anotar("low", 50000), -1) << "initials are three capitals";
+    EXPECT_EQ(t.entradas.size(), 10u);
+    EXPECT_EQ(puntos(t), (std::vector<unsigned int>{99999, 30000, 20000, 15000, 15000, 10000, 8000, 6000, 5000, 4000}));
+}
+
+// Written beside everything else of the file, read back the same; the high
+// score beside it is never lowered.
+TEST_F(TablaRecordsTest, SeGuardaYSeLeeJuntoAlRestoDelArchivo) {
+    carpeta.escribir("config.ini", "; mine\n[p1]\nleft=65\n[score]\nhigh_score=120000\n");
+    TablaRecords t(ruta());
+    t.incluirRecord(120000);
+    EXPECT_EQ(t.entradas.front().puntos, 120000u) << "an older file's high score heads the table";
+    t.anotar("JOE", 45000);
+    ASSERT_TRUE(t.guardar(50000));
+    const std::string texto = carpeta.leer("config.ini");
+    for (const char* linea : {"; mine", "left=65", "high_score=120000", "[high_scores]", "1=SPU 120000",
+                              "2=JOE 45000", "3=SPU 30000", "10=BOS 4000"})
+        EXPECT_NE(texto.find(linea), std::string::npos) << linea << "\n" << texto;
+    TablaRecords otra(ruta());
+    EXPECT_EQ(puntos(otra), puntos(t));
+    EXPECT_EQ(otra.entradas[1].iniciales, "JOE");
+}
+
+// Bad lines are skipped, the good ones kept in order of score, and the places
+// left get the starting table's entries.
+TEST_F(TablaRecordsTest, LineasMalasSeSaltan) {
+    carpeta.escribir("config.ini",
+                     "[high_scores]\n"
+                     "1=AB 50000\n"          // two letters
+                     "2=abc 40000\n"         // not capitals
+                     "3=ABC -5\n"            // negative
+                     "4=ABC 99999999999\n"   // beyond 32 bits
+                     "5=ABC\n"               // no score
+                     "6=DEF 70000\n"
+                     "6=GHI 80000\n"         // the same place again (same key: the last value)
+                     "11=JKL 90000\n"        // an eleventh place
+                     "0=JKL 90000\n"
+                     "x=JKL 90000\n"
+                     "7=MNO 35000\n"
+                     "8=P Q 1\n");
+    testing::internal::CaptureStderr();
+    TablaRecords t(ruta());
+    const std::string errores = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(t.entradas.size(), 10u);
+    EXPECT_EQ(t.entradas[0].iniciales, "GHI");
+    EXPECT_EQ(t.entradas[1].iniciales, "MNO");
+    EXPECT_EQ(puntos(t), (std::vector<unsigned int>{80000, 35000, 15000, 10000, 8000, 6000, 5000, 4000, 3000, 2000}));
+    EXPECT_NE(errores.find("1=AB 50000"), std::string::npos) << errores;
+    EXPECT_NE(errores.find("11=JKL 90000"), std::string::npos) << errores;
+}
+
+}  // namespace
