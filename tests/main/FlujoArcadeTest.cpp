@@ -365,8 +365,13 @@ TEST_F(FlujoArcade, QuienSaleDeLaPartidaYaNoCuentaEnElMundo) {
 // program, as a missing map does: the finished game's high score is stored
 // before that.
 TEST_F(FlujoArcade, SinMapaAlEmpezarDeNuevoElRecordYaEstaGuardado) {
-    const std::filesystem::path dir = carpeta::unica("record_sin_mapa");
+    // The death test runs this body again in a fresh process (a fork of this
+    // one would inherit the audio thread's locks and hang), which finds the
+    // folder by the name this one gives it.
+    const char* const heredada = std::getenv("SPUMORA_CARPETA_SIN_MAPA");
+    const std::filesystem::path dir = heredada != nullptr ? heredada : carpeta::unica("record_sin_mapa");
     std::filesystem::create_directories(dir);
+    setenv("SPUMORA_CARPETA_SIN_MAPA", dir.c_str(), 1);
     const std::string ruta = (dir / "config.ini").string();
     const auto terminarSinMapa = [&] {
         auto juego = nuevoJuego();
@@ -380,11 +385,11 @@ TEST_F(FlujoArcade, SinMapaAlEmpezarDeNuevoElRecordYaEstaGuardado) {
         ventana::correrFrames(*juego, 700);
         std::exit(0);
     };
-    // A plain fork: a fresh run of the test would have a folder of another name.
     const std::string estilo = testing::FLAGS_gtest_death_test_style;
-    testing::FLAGS_gtest_death_test_style = "fast";
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
     EXPECT_EXIT(terminarSinMapa(), testing::ExitedWithCode(1), "cannot open the map file");
     testing::FLAGS_gtest_death_test_style = estilo;
+    unsetenv("SPUMORA_CARPETA_SIN_MAPA");
     EXPECT_NE(leerArchivo(ruta).find("high_score=88000"), std::string::npos) << leerArchivo(ruta);
     std::filesystem::remove_all(dir);
 }
