@@ -1,6 +1,6 @@
 #include "nivel/MusicaNivel.h"
 
-#include "main/Recursos.h"
+#include "comun/Recursos.h"
 
 namespace {
 

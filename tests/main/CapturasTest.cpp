@@ -12,7 +12,7 @@
 
 #include "harness/Ventana.h"
 #include "main/Juego.h"
-#include "main/TablaNiveles.h"
+#include "nivel/TablaNiveles.h"
 
 namespace {
 
