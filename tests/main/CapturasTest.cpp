@@ -103,6 +103,7 @@ TEST(Capturas, DISABLED_PantallasYJefe) {
     m.origenPuntosJ1 = {359, 10, 47, 15};
     m.destinoPuntosJ1 = {560, 300, 4 * 47, 2.25f * 15};
     m.tiempoPuntosJ1 = 300;
+    juego->mapa.musica.iniciarAviso();
     ventana::correrFrames(*juego, 20);
     ventana::guardarCaptura("capturas/jefe");
 }

@@ -164,6 +164,22 @@ void iconos(const Fotogramas& f, const Piel& p) {
         emitir("icono/spumora_" + std::to_string(t.lado) + ".png", escalar(*t.dibujo, t.lado / t.dibujo->ancho));
 }
 
+// A spare-life icon: the player on a dark rounded plate, so that it reads as
+// part of the score display wherever it lies over the wall or the floor.
+Lienzo iconoVida(const Lienzo& cara) {
+    const int w = cara.ancho, h = cara.alto;
+    Lienzo r(w, h);
+    rectangulo(r, 1, 1, w - 2, h - 2, 'x');
+    rectangulo(r, 2, 0, w - 4, 1, 'b');
+    rectangulo(r, 2, h - 1, w - 4, 1, 'b');
+    rectangulo(r, 0, 2, 1, h - 4, 'b');
+    rectangulo(r, w - 1, 2, 1, h - 4, 'b');
+    for (int x : {1, w - 2})
+        for (int y : {1, h - 2}) r.poner(x, y, 'b');
+    pegar(r, cara, 0, 0);
+    return r;
+}
+
 Lienzo hojaJugador(const Fotogramas& f, const Piel& p) {
     Lienzo hoja(576, 64);
     filaQuietoYSoplar(hoja, f, p);
@@ -187,6 +203,6 @@ void hojasJugadores(const Arte& arte) {
     const char* rutas[4] = {"animation_set.png", "animation_set2.png", "animation_set4.png", "animation_set5.png"};
     for (int k = 0; k < 4; ++k) emitir(std::string("Players/Gloppin/") + rutas[k], hojaJugador(f, pieles[k]));
     iconos(f, pieles[0]);
-    emitir("Players/Gloppin/ContadorVida.png", acabar(arte["vida"], pieles[0]));
-    emitir("Players/Gloppin/ContadorVida2.png", acabar(arte["vida"], pieles[1]));
+    emitir("Players/Gloppin/ContadorVida.png", iconoVida(acabar(arte["vida"], pieles[0])));
+    emitir("Players/Gloppin/ContadorVida2.png", iconoVida(acabar(arte["vida"], pieles[1])));
 }
