@@ -1,7 +1,8 @@
 // Not a test: pictures for a person to look at, made by tools/capturas.sh
 // (disabled in the normal run). Every level in both map looks and both player
-// skins with the two players on their floors, and a contact sheet of every
-// picture in resources/, all in tests/out/capturas/.
+// skins with the two players on their floors, the screens around the levels,
+// the boss level, and a contact sheet of every picture in resources/, all in
+// tests/out/capturas/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
