@@ -7,8 +7,8 @@
 #include "enemigos/Morado.h"
 #include "enemigos/Robot.h"
 #include "enemigos/Rosa.h"
-#include "main/TablaNiveles.h"
-#include "pompas/GestorPompas.h"
+#include "nivel/TablaNiveles.h"
+#include "pompas/GestorPompas.h"  // up a floor: the world an enemy acts in and adds to
 
 namespace {
 

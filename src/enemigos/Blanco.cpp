@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "comun/Recursos.h"
 #include "enemigos/DibujoCelda.h"
-#include "main/Recursos.h"
-#include "pompas/GestorPompas.h"
+#include "pompas/GestorPompas.h"  // up a floor: the world an enemy acts in and adds to
 
 namespace {
 const char* const IMAGENES[] = {"resources/enemyBlanco/blancoWalk.png", "resources/enemyBlanco/blancoDead.png"};

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "enemigos/Enemigo.h"
-#include "pompas/EstadoJugador.h"
+#include "pompas/EstadoJugador.h"  // up a floor: what the players publish, read to chase them
 
 class GestorPompas;
 

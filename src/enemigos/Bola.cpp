@@ -1,6 +1,6 @@
 #include "enemigos/Bola.h"
 
-#include "main/Recursos.h"
+#include "comun/Recursos.h"
 #include "nivel/MarcoNivel.h"
 
 namespace {
@@ -46,11 +46,6 @@ void Bola::reventar() {
     animacion = REVENTAR;
 }
 
-void Bola::dibujar() { dibujarSprite(); }
-
-// Its platform is never set, so the ball never stands.
-void Bola::comprobarSuelo() { comprobarSueloComun(); }
-
 // The probes reach a sixth of its width beyond each side, so it bursts just
 // before it would enter a block.
 void Bola::colisionBloque(Bloque& b, int) {
@@ -62,10 +57,8 @@ void Bola::colisionBloque(Bloque& b, int) {
     const float detras = x - w / 2 - w / 6;
     const float arriba = y - h / 2;
     const double abajo = y + 0.49 * h;
-    auto dentro = [&b](double px, double py) {
-        return b.izquierda < px && px < b.derecha && b.arriba < py && py < b.abajo;
-    };
-    if (dentro(delante, arriba) || dentro(delante, abajo) || dentro(detras, arriba) || dentro(detras, abajo))
+    if (b.contiene(delante, arriba) || b.contiene(delante, abajo) || b.contiene(detras, arriba) ||
+        b.contiene(detras, abajo))
         reventar();
 }
 

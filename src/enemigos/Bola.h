@@ -16,8 +16,6 @@ public:
     double unidad = 1.0;  // the window's scale: width / 32
 
     void actualizar(const Rectangle& jugador1, const Rectangle& jugador2) override;
-    void dibujar() override;
-    void comprobarSuelo() override;
     void colisionBloque(Bloque& bloque, int indice) override;
     void colisionMarco(const MarcoNivel& marco) override;
 

@@ -1,15 +1,17 @@
 #include "enemigos/Boss.h"
 
-#include "main/Reescalado.h"
+#include "comun/Reescalado.h"
 
 #include <algorithm>
 #include <iterator>
 
+#include "comun/Recursos.h"
+#include "comun/Reescalado.h"
+#include "comun/Reloj.h"
 #include "enemigos/Botellas.h"
 #include "enemigos/DibujoCelda.h"
 #include "frutas/Frutas.h"
-#include "main/Recursos.h"
-#include "pompas/GestorPompas.h"
+#include "pompas/GestorPompas.h"  // up a floor: the world an enemy acts in and adds to
 
 namespace {
 
@@ -73,7 +75,7 @@ void Boss::actualizar(const Rectangle&, const Rectangle&) {
 }
 
 bool Boss::tocaLanzar() const {
-    return sinBotellas || Frutas::milisegundos() - ultimaBotella > intervaloSegundos * 1000LL;
+    return sinBotellas || milisegundos() - ultimaBotella > intervaloSegundos * 1000LL;
 }
 
 void Boss::pasoEstado() {
@@ -85,7 +87,7 @@ void Boss::pasoEstado() {
         // The hit flashes the dead image for this one frame.
         golpeado = false;
         animacion = GOLPE;
-    } else if (atrapadoJefe && Frutas::milisegundos() - inicioAtrapado > intervaloSegundos * 1000LL) {
+    } else if (atrapadoJefe && milisegundos() - inicioAtrapado > intervaloSegundos * 1000LL) {
         // Escapes angry, with the hit points the trap restored.
         atrapadoJefe = false;
         muriendo = false;
@@ -101,7 +103,7 @@ void Boss::pasoEstado() {
         muriendo = true;
         vida = VIDA_INICIAL;
         atrapadoJefe = true;
-        inicioAtrapado = Frutas::milisegundos();
+        inicioAtrapado = milisegundos();
     }
 }
 
@@ -124,16 +126,12 @@ void Boss::reescalarJefe() {
     // A minimised window (size 0) leaves everything as it was.
     const Reescalado r = reescaladoVentana(ultimoAncho, ultimoAlto);
     if (r.alto) {
-        destino.height = 4 * r.nuevoAlto / 14.0625f;
-        destino.y *= r.razonAlto;
+        reescalarAlto(destino, pivote, static_cast<float>(r.nuevoAlto), r.razonAlto, 4);
         alturaSalto *= r.razonAlto;
-        pivote.y = destino.height / 2;
         ultimoAlto = r.nuevoAlto;
     }
     if (r.ancho) {
-        destino.width = 4 * r.nuevoAncho / 25.0f;
-        destino.x *= r.razonAncho;
-        pivote.x = destino.width / 2;
+        reescalarAncho(destino, pivote, static_cast<float>(r.nuevoAncho), r.razonAncho, 4);
         ultimoAncho = r.nuevoAncho;
     }
 }
@@ -211,12 +209,10 @@ void Boss::colisionBloque(Bloque& b, int) {
         haciaArriba = 1;
 }
 
-void Boss::colisionMarco(const MarcoNivel& marco) { colisionMarcoComun(marco); }
-
 void Boss::lanzarBotellas() {
     const float W = static_cast<float>(GetScreenWidth());
     const float H = static_cast<float>(GetScreenHeight());
-    const Rectangle centro{destino.x, destino.y, W / 25, H / 14.0625f};
+    const Rectangle centro{destino.x, destino.y, anchoSprite(W), altoSprite(H)};
     for (std::size_t n = 0; n < std::size(ABANICO); ++n) {
         auto botella = std::make_shared<Botellas>(2.0f, ABANICO[n].pasoY, ABANICO[n].pasoX, ritmo, centro,
                                                   static_cast<int>(n + 1), haciaDerecha);
@@ -226,6 +222,6 @@ void Boss::lanzarBotellas() {
         // The world may be walking its list right now; it steps appended enemies in this same frame.
         if (mundo != nullptr) mundo->enemigos.push_back(botella);
     }
-    ultimaBotella = Frutas::milisegundos();
+    ultimaBotella = milisegundos();
     sinBotellas = false;
 }

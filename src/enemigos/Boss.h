@@ -35,7 +35,6 @@ public:
     void dibujar() override;
     void comprobarSuelo() override;
     void colisionBloque(Bloque& bloque, int indice) override;
-    void colisionMarco(const MarcoNivel& marco) override;
 
     void lanzarBotellas();
     void moverJefe();

@@ -2,7 +2,7 @@
 
 #include "nivel/MarcoNivel.h"
 
-#include "main/Recursos.h"
+#include "comun/Recursos.h"
 
 namespace {
 // The bottle's probes reach its very bottom, so it lands as its base touches.
@@ -55,8 +55,6 @@ bool Botellas::perdida() const {
     return destino.y - h / 2 > H + MARGEN_FUERA * h || destino.x - w / 2 > W + MARGEN_FUERA * w ||
            destino.x + w / 2 < -MARGEN_FUERA * w;
 }
-
-void Botellas::dibujar() { dibujarSprite(); }
 
 // Its platform is set only by a landing, which already removes it.
 void Botellas::comprobarSuelo() {

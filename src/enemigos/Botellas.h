@@ -19,7 +19,6 @@ public:
     double unidadY = 1.0;
 
     void actualizar(const Rectangle& jugador1, const Rectangle& jugador2) override;
-    void dibujar() override;
     void comprobarSuelo() override;
     void colisionBloque(Bloque& bloque, int indice) override;
     void colisionMarco(const MarcoNivel& marco) override;

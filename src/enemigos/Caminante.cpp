@@ -2,10 +2,6 @@
 
 namespace {
 constexpr float MARGEN_SONDA_ARRIBA = 8;   // the centre must be this far inside the platform above
-
-bool dentro(const Bloque& b, float x, float y) {
-    return b.arriba < y && y < b.abajo && b.izquierda < x && x < b.derecha;
-}
 }  // namespace
 
 bool Caminante::nivelado(const Rectangle& t) const {
@@ -137,8 +133,8 @@ void Caminante::sondear(const Bloque& b) {
     if (b.arriba < alcance && alcance < b.abajo && b.izquierda + MARGEN_SONDA_ARRIBA < x &&
         x < b.derecha - MARGEN_SONDA_ARRIBA)
         sensorArriba = true;
-    if (dentro(b, x - 0.75f * w, y + 0.75f * h)) sensorSueloIzquierda = true;
-    if (dentro(b, x + 0.75f * w, y + 0.75f * h)) sensorSueloDerecha = true;
+    if (b.contiene(x - 0.75f * w, y + 0.75f * h)) sensorSueloIzquierda = true;
+    if (b.contiene(x + 0.75f * w, y + 0.75f * h)) sensorSueloDerecha = true;
 }
 
 void Caminante::limpiarSensores() { sensorArriba = sensorSueloDerecha = sensorSueloIzquierda = false; }

@@ -1,16 +1,20 @@
 #include "enemigos/Enemigo.h"
 
-#include "main/Reescalado.h"
+#include "comun/Reescalado.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
 
+#include "comun/Geometria.h"
+#include "comun/Recursos.h"
+#include "comun/Reescalado.h"
+#include "enemigos/Boss.h"
 #include "frutas/Frutas.h"
-#include "main/Recursos.h"
+#include "nivel/Agua.h"
 #include "nivel/MarcoNivel.h"
-#include "pompas/GestorPompas.h"
+#include "pompas/GestorPompas.h"  // up a floor: the world an enemy acts in and adds to
 
 namespace {
 
@@ -18,8 +22,8 @@ namespace {
 // tuned for on any runtime, whatever its RAND_MAX.
 double azar01() { return (std::rand() % 32768) / 32767.0; }
 
-bool dentroVertical(const Bloque& b, double v) { return b.arriba < v && v < b.abajo; }
-bool dentroHorizontal(const Bloque& b, double u) { return b.izquierda < u && u < b.derecha; }
+bool dentroVertical(const Bloque& b, double v) { return entreAbierto(b.arriba, v, b.abajo); }
+bool dentroHorizontal(const Bloque& b, double u) { return entreAbierto(b.izquierda, u, b.derecha); }
 
 bool ausente(const Rectangle& r) { return r.x == -1 && r.y == -1; }
 
@@ -78,8 +82,7 @@ void Enemigo::reescalar() {
     const Reescalado r = reescaladoVentana(ultimoAncho, ultimoAlto);
     if (r.alto) {
         const float f = r.razonAlto;
-        destino.height = r.nuevoAlto / 14.0625f;
-        destino.y *= f;
+        reescalarAlto(destino, pivote, static_cast<float>(r.nuevoAlto), f);
         velMuerteY *= f;
         inicioMuerteY *= f;
         rectAparicion.y *= f;
@@ -89,22 +92,28 @@ void Enemigo::reescalar() {
         if (entrada > 0 && !entradaSinPasos && quedan > 0)
             // The glide aims 5 % short of the spawn height after a resize.
             entradaPasoY = (rectAparicion.y - 0.05 * rectAparicion.y - destino.y) / quedan;
-        pivote.y = destino.height / 2;
         ultimoAlto = r.nuevoAlto;
     }
     if (r.ancho) {
         const float f = r.razonAncho;
-        destino.width = r.nuevoAncho / 25.0f;
-        destino.x *= f;
+        reescalarAncho(destino, pivote, static_cast<float>(r.nuevoAncho), f);
         velMuerteX *= f;
         rectAparicion.x *= f;
         toleranciaX *= f;
         const int quedan = entradaDuracion - entradaContador;
         if (entrada > 0 && !entradaSinPasos && quedan > 0)
             entradaPasoX = (rectAparicion.x - destino.x) / static_cast<double>(quedan);
-        pivote.x = destino.width / 2;
         ultimoAncho = r.nuevoAncho;
     }
+}
+
+void Enemigo::atraparEnAgua(const Agua& agua) {
+    if (muriendo) return;
+    const int tramo = agua.tramoQueAtrapa(destino);
+    if (tramo < 0) return;
+    tramoAgua = tramo;
+    atrapadoPorAgua = true;
+    enAgua = true;
 }
 
 bool Enemigo::pasoComun() {
@@ -296,6 +305,31 @@ void Enemigo::colisionParedes(float izquierda, float derecha) {
 }
 
 // The left wall's inner edge is its width.
+bool Enemigo::golpearConRayo(GestorPompas& mundo_) {
+    if (tipo == TIPO_JEFE) {
+        golpeado = true;
+        vida -= 3;
+        return true;
+    }
+    muertoPorRayo = muriendo = saltoMuerte = true;
+    if (mundo_.enemigosRestantes > 0) --mundo_.enemigosRestantes;
+    return false;
+}
+
+bool Enemigo::tocadoPorJugador(GestorPompas& mundo_, bool jugador1) {
+    if (tipo != TIPO_JEFE || !derrotado) return true;
+    tocado = true;
+    muriendo = true;
+    mundo_.sumarPuntos(jugador1, static_cast<unsigned int>(Boss::PUNTOS_DERROTA));
+    return false;
+}
+
+bool Enemigo::alcanzaFranjaVertical(float arriba, float abajo) const {
+    const float mia = destino.y - destino.height / 2, suya = destino.y + destino.height / 2;
+    return entreCerrado(arriba, suya, abajo) || entreCerrado(arriba, mia, abajo) ||
+           (cubreFranjas() && mia <= arriba && abajo <= suya);
+}
+
 void Enemigo::colisionMarcoComun(const MarcoNivel& marco) { colisionParedes(marco.anchoPared, marco.paredDerecha); }
 
 void Enemigo::mirarHacia(int d) { origen.width = static_cast<float>(d > 0 ? -anchoOrigen : anchoOrigen); }

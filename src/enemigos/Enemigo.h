@@ -2,32 +2,13 @@
 #include <array>
 #include <string>
 
-#include "enemigos/Sprite.h"
+#include "comun/Sprite.h"
+#include "comun/Vocabulario.h"
 #include "nivel/Bloque.h"
 
+class Agua;
 class MarcoNivel;
 class GestorPompas;
-
-// Kind ids: decide trapping and scoring.
-enum TipoEnemigo : int {
-    TIPO_NINGUNO = -1,
-    TIPO_ROBOT = 1,
-    TIPO_FANTASMA = 3,
-    TIPO_MORADO = 4,
-    TIPO_ROSA = 5,
-    TIPO_JEFE = 7,
-    TIPO_INVENCIBLE = -2,  // the hurry-up chaser and the ghosts' balls
-    TIPO_BOTELLA = -3,
-};
-
-// Side of a block as an enemy last met it, stored per block and list position.
-enum LadoBloque : int {
-    LADO_NINGUNO = 0,
-    LADO_DERECHA = 1,   // the block is just to the enemy's right
-    LADO_IZQUIERDA = 2, // just to its left
-    LADO_ABAJO = 3,     // just below it: the enemy lands on it
-    LADO_ARRIBA = 4,    // above it, or anywhere else
-};
 
 // The animations every glide-in kind has at the same index (its strips of
 // walk, death, water and anger; the water strip is never shown).
@@ -108,10 +89,38 @@ public:
     bool modoOriginal = true;  // enemy mode "Original" (0) rather than "Dificil"
 
     virtual void actualizar(const Rectangle& jugador1, const Rectangle& jugador2) = 0;
-    virtual void dibujar() = 0;
-    virtual void comprobarSuelo() = 0;
     virtual void colisionBloque(Bloque& bloque, int indice) = 0;
-    virtual void colisionMarco(const MarcoNivel& marco) = 0;
+    // Hooks with the common behaviour; a kind overrides only what it does its own way.
+    virtual void dibujar() { dibujarSprite(); }
+    virtual void comprobarSuelo() { comprobarSueloComun(); }
+    virtual void colisionMarco(const MarcoNivel& marco) { colisionMarcoComun(marco); }
+
+    // Questions the world asks instead of looking at the kind. The answers
+    // follow the kind id, so a stand-in with the boss's id acts as the boss;
+    // a kind may still answer its own way.
+    // Meets only the first and the last platform of the map (the boss and its bottles).
+    virtual bool chocaSoloConExtremos() const { return tipo == TIPO_JEFE || tipo == TIPO_BOTELLA; }
+    // Counts as defeated when it leaves the window: carried off by the water
+    // (but not a bottle: in the boss level the one kill to make is the boss),
+    // and the boss always.
+    virtual bool cuentaAlSalir() const { return (atrapadoPorAgua && tipo != TIPO_BOTELLA) || tipo == TIPO_JEFE; }
+    // Big enough to cover a band it crosses (a bolt's, a player's height or width).
+    virtual bool cubreFranjas() const { return tipo == TIPO_JEFE; }
+    // The hurry-up chaser and the ghosts' balls: no bubble, bolt or level end keeps them.
+    bool invencible() const { return tipo == TIPO_INVENCIBLE; }
+    // Bolts pass by the invincible ones and the bottles.
+    bool ignoraRayos() const { return tipo < 0; }
+
+    // What happens to it.
+    // A bolt hits it: an enemy dies, the boss loses three hit points and
+    // spends the bolt. True when the bolt is spent.
+    virtual bool golpearConRayo(GestorPompas& mundo);
+    // A player touches it. True when the touch kills the player; the defeated
+    // boss is finished off for points instead.
+    virtual bool tocadoPorJugador(GestorPompas& mundo, bool jugador1);
+    // Whether a vertical band from arriba to abajo reaches it: one of its top and
+    // bottom edges lies in it, or it covers the band.
+    bool alcanzaFranjaVertical(float arriba, float abajo) const;
 
     // Shared owners are always created from the concrete kind, but a virtual
     // destructor keeps destruction right whatever owner releases it last.
@@ -127,7 +136,10 @@ public:
     // Draws the death-arc velocities once; copies keep them.
     void sortearSaltoMuerte();
 
-    // Follows the window size: heights by H / 14.0625, widths by W / 25,
+    // Caught by the water stream when it touches a piece of it (not while dying).
+    void atraparEnAgua(const Agua& agua);
+
+    // Follows the window size by the sprite size rule,
     // positions and distances in proportion.
     void reescalar();
     // The common head of a frame: rescale, remember the rectangle, then the

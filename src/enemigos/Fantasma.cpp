@@ -1,11 +1,12 @@
 #include "enemigos/Fantasma.h"
 
-#include <cstdio>
 #include <memory>
 
+#include "comun/Diagnostico.h"
+#include "comun/Reloj.h"
 #include "enemigos/Bola.h"
 #include "frutas/Frutas.h"
-#include "pompas/GestorPompas.h"
+#include "pompas/GestorPompas.h"  // up a floor: the world an enemy acts in and adds to
 
 namespace {
 const char* const IMAGENES[] = {
@@ -56,7 +57,7 @@ void Fantasma::actualizar(const Rectangle& jugador1, const Rectangle& jugador2) 
 }
 
 void Fantasma::enfriar() {
-    const bool pasado = Frutas::milisegundos() - ultimoLanzamiento > ESPERA_LANZAMIENTO;
+    const bool pasado = milisegundos() - ultimoLanzamiento > ESPERA_LANZAMIENTO;
     if (pasado && (enEspera || !modoOriginal)) {
         divisorTick = DIVISOR_NORMAL;
         enEspera = false;
@@ -109,7 +110,7 @@ void Fantasma::acercarseOLanzar(const Rectangle& t) {
         destino.x += andar * pasoX;
         mirarHacia(andar);
         haciaDerecha = andar > 0 ? 1 : 0;
-        if (modoOriginal) std::printf("gil\n");
+        if (modoOriginal) Diagnostico::fantasmaAndando();
     } else if (x > t.x + tol && !enEspera) {
         disparar(-1);
     } else if (x < t.x - tol && !enEspera) {
@@ -142,11 +143,9 @@ void Fantasma::soltarBola() {
                                        ultimoAncho, ultimoAlto, pivote);
     // The world may be walking its list right now; it steps appended enemies in this same frame.
     if (mundo != nullptr) mundo->enemigos.push_back(bola);
-    ultimoLanzamiento = Frutas::milisegundos();
+    ultimoLanzamiento = milisegundos();
     enEspera = true;
 }
-
-void Fantasma::dibujar() { dibujarSprite(); }
 
 void Fantasma::comprobarSuelo() {
     if (!ignoraBloques() && muriendo && estaDePie()) animacion = MUERTO;
@@ -157,7 +156,7 @@ void Fantasma::colisionBloque(Bloque& bloque, int indice) {
     if (ignoraBloques()) return;
     if (tocaBloque(bloque)) {
         const int lado = bloque.leerLadoEnemigo(indice);
-        if (lado == LADO_IZQUIERDA) std::printf("e\n");
+        if (lado == LADO_IZQUIERDA) Diagnostico::fantasmaContraBloqueIzquierdo();
         reaccionarBloque(lado, bloque);
     } else {
         // Side blocks are probed a little lower than the head.
@@ -166,4 +165,3 @@ void Fantasma::colisionBloque(Bloque& bloque, int indice) {
     sondear(bloque);
 }
 
-void Fantasma::colisionMarco(const MarcoNivel& marco) { colisionMarcoComun(marco); }

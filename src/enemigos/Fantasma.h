@@ -26,10 +26,8 @@ public:
     long long ultimoLanzamiento = 0;  // the game's millisecond clock at the last release
 
     void actualizar(const Rectangle& jugador1, const Rectangle& jugador2) override;
-    void dibujar() override;
     void comprobarSuelo() override;
     void colisionBloque(Bloque& bloque, int indice) override;
-    void colisionMarco(const MarcoNivel& marco) override;
 
 private:
     void enfriar();

@@ -58,10 +58,6 @@ void Morado::volar() {
         destino.y -= pasoY;
 }
 
-void Morado::dibujar() { dibujarSprite(); }
-
-void Morado::comprobarSuelo() { comprobarSueloComun(); }
-
 void Morado::colisionBloque(Bloque& bloque, int indice) {
     if (ignoraBloques()) return;
     if (tocaBloque(bloque))
@@ -100,4 +96,3 @@ void Morado::rebotar(int lado, const Bloque& bloque) {
     }
 }
 
-void Morado::colisionMarco(const MarcoNivel& marco) { colisionMarcoComun(marco); }

@@ -16,10 +16,7 @@ public:
     int umbralPersecucion = 90;
 
     void actualizar(const Rectangle& jugador1, const Rectangle& jugador2) override;
-    void dibujar() override;
-    void comprobarSuelo() override;
     void colisionBloque(Bloque& bloque, int indice) override;
-    void colisionMarco(const MarcoNivel& marco) override;
 
 private:
     void volar();

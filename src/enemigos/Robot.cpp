@@ -123,10 +123,6 @@ void Robot::envolver() {
     }
 }
 
-void Robot::dibujar() { dibujarSprite(); }
-
-void Robot::comprobarSuelo() { comprobarSueloComun(); }
-
 void Robot::colisionBloque(Bloque& bloque, int indice) {
     if (ignoraBloques()) return;
     if (tocaBloque(bloque))
@@ -136,4 +132,3 @@ void Robot::colisionBloque(Bloque& bloque, int indice) {
     sondear(bloque);
 }
 
-void Robot::colisionMarco(const MarcoNivel& marco) { colisionMarcoComun(marco); }

@@ -11,10 +11,7 @@ public:
           float fotogramasPorSegundo, Rectangle rectAparicion, GestorPompas* mundo, int modoIA = 0);
 
     void actualizar(const Rectangle& jugador1, const Rectangle& jugador2) override;
-    void dibujar() override;
-    void comprobarSuelo() override;
     void colisionBloque(Bloque& bloque, int indice) override;
-    void colisionMarco(const MarcoNivel& marco) override;
 
 private:
     void moverse(const Rectangle& objetivo);

@@ -138,10 +138,6 @@ void Rosa::perseguirHorizontal(const Rectangle& t) {
     mirarHacia(-1);
 }
 
-void Rosa::dibujar() { dibujarSprite(); }
-
-void Rosa::comprobarSuelo() { comprobarSueloComun(); }
-
 void Rosa::colisionBloque(Bloque& bloque, int indice) {
     if (ignoraBloques()) return;
     if (tocaBloque(bloque)) {
@@ -202,4 +198,3 @@ void Rosa::rebotar(int lado, const Bloque& b) {
     if (modoOriginal) contadorTramo = 0;
 }
 
-void Rosa::colisionMarco(const MarcoNivel& marco) { colisionMarcoComun(marco); }

@@ -25,10 +25,7 @@ public:
     int modoPersecucion = DIRECTA;
 
     void actualizar(const Rectangle& jugador1, const Rectangle& jugador2) override;
-    void dibujar() override;
-    void comprobarSuelo() override;
     void colisionBloque(Bloque& bloque, int indice) override;
-    void colisionMarco(const MarcoNivel& marco) override;
 
     // A whole speed in [medioPaso, paso); never a modulo by zero on a narrow window.
     int velocidadAleatoria() const;

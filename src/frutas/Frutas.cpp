@@ -1,11 +1,11 @@
 #include "frutas/Frutas.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 
-#include "main/Recursos.h"
-#include "pompas/Reescalado.h"
+#include "comun/Recursos.h"
+#include "comun/Reescalado.h"
+#include "comun/Reloj.h"
 
 namespace {
 
@@ -39,12 +39,6 @@ Frutas::Frutas(int puntos_, Rectangle destino_, Vector2 pivote_, int ultimoAlto_
 }
 
 Rectangle Frutas::origenPuntos(int indice) { return ORIGENES_PUNTOS[std::clamp(indice, 0, CELDAS - 1)]; }
-
-long long Frutas::milisegundos() {
-    using namespace std::chrono;
-    static const steady_clock::time_point inicio = steady_clock::now();
-    return duration_cast<milliseconds>(steady_clock::now() - inicio).count();
-}
 
 void Frutas::actualizar() {
     reescalarCentrado(destino, pivote, ultimoAlto, ultimoAncho);

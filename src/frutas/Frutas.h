@@ -1,5 +1,5 @@
 #pragma once
-#include "enemigos/Sprite.h"
+#include "comun/Sprite.h"
 #include "nivel/Bloque.h"
 
 // The fruit a killed enemy leaves where it lands: a picture worth points. A
@@ -39,5 +39,4 @@ public:
     // The points picture of a fruit cell in the points sheets.
     static Rectangle origenPuntos(int indiceFruta);
     // Milliseconds since the program started (monotonic).
-    static long long milisegundos();
 };

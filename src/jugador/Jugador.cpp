@@ -1,35 +1,39 @@
 #include "jugador/Jugador.h"
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
+#include "comun/Diagnostico.h"
+#include "comun/Geometria.h"
+#include "comun/Recursos.h"
+#include "comun/Reescalado.h"
 #include "enemigos/Enemigo.h"
-#include "main/Recursos.h"
-#include "main/Reescalado.h"
 #include "nivel/MarcoNivel.h"
 #include "pompas/GestorPompas.h"
 #include "pompas/Pompa.h"
 
 namespace {
 
-const char* const RUTA_HOJA_J1 = "resources/Players/Gloppin/animation_set.png";
-const char* const RUTA_HOJA_J2 = "resources/Players/Gloppin/animation_set2.png";
-const char* const RUTA_HOJA_ALT_J1 = "resources/Players/Gloppin/animation_set4.png";
-const char* const RUTA_HOJA_ALT_J2 = "resources/Players/Gloppin/animation_set5.png";
-const char* const RUTA_POMPA_J1 = "resources/Players/Gloppin/pompa.png";
-const char* const RUTA_POMPA_J2 = "resources/Players/Gloppin/pompa2.png";
 const char* const RUTA_SONIDO_ESCUPIR = "resources/music/sonido_escupir.mp3";
 const char* const RUTA_SONIDO_SALTO = "resources/music/sonido_salto.mp3";
 const char* const RUTA_SONIDO_FRUTA = "resources/music/sonido_comer_fruta.mp3";
 
-// Sizes in the 800 × 450 window: a player is W / 25 wide and H / 14.0625 high.
-constexpr float DIVISOR_ANCHO = 25.0f;
-constexpr float DIVISOR_ALTO = 14.0625f;
-
-// Spawn points near the bottom corners, in the 800 × 450 window.
-constexpr Rectangle APARICION_J1{100, 400, 32, 32};
-constexpr Rectangle APARICION_J2{700, 400, 32, 32};
+// What tells the two players apart, one row each.
+struct FilaJugador {
+    const char* hoja;
+    const char* hojaAlternativa;
+    const char* pompa;
+    TeclasJugador teclasFabrica;  // the configured ones replace them
+    Rectangle aparicion;          // near a bottom corner, in the 800 × 450 window
+};
+const FilaJugador FILAS_JUGADOR[2] = {
+    {"resources/Players/Gloppin/animation_set.png", "resources/Players/Gloppin/animation_set4.png",
+     "resources/Players/Gloppin/pompa.png", {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_SPACE}, {100, 400, 32, 32}},
+    {"resources/Players/Gloppin/animation_set2.png", "resources/Players/Gloppin/animation_set5.png",
+     "resources/Players/Gloppin/pompa2.png", {KEY_A, KEY_D, KEY_W, KEY_S}, {700, 400, 32, 32}},
+};
+constexpr float ANCHO_DISENO = 800;
+constexpr float ALTO_DISENO = 450;
 
 // Below 1.05 H the player re-enters at the top; above -0.05 H it goes to the bottom.
 constexpr float LIMITE_ABAJO = 1.05f;
@@ -47,8 +51,6 @@ constexpr int PARPADEO_REAPARICION = 180;
 constexpr int INMUNIDAD_ATURDIDO = 90;
 // In the boss level the next blow is allowed from this column of the blow.
 constexpr int COLUMNA_DISPARO_JEFE = 9;
-// Points for touching the defeated boss.
-constexpr unsigned int PUNTOS_JEFE = 10000;
 // A lightning bubble, blown in the boss level: its picture starts at frame 18.
 constexpr int FOTOGRAMA_POMPA_RAYO = 18;
 
@@ -59,16 +61,10 @@ int intervaloTick(int fotogramasPorSegundo, int divisorTick) {
     return n > 0 ? n : 1;
 }
 
-bool entre(double a, double v, double b) { return a < v && v < b; }
-
-bool dentro(const Bloque& p, double px, double py) {
-    return p.arriba < py && py < p.abajo && p.izquierda < px && px < p.derecha;
-}
-
 // One of the player's left edge, right edge or centre lies over the block.
 bool sobreBloque(const Bloque& p, float x, float w) {
-    return entre(p.izquierda, x + w / 2, p.derecha) || entre(p.izquierda, x - w / 2, p.derecha) ||
-           entre(p.izquierda, x, p.derecha);
+    return entreAbierto(p.izquierda, x + w / 2, p.derecha) || entreAbierto(p.izquierda, x - w / 2, p.derecha) ||
+           entreAbierto(p.izquierda, x, p.derecha);
 }
 
 }  // namespace
@@ -76,10 +72,10 @@ bool sobreBloque(const Bloque& p, float x, float w) {
 Jugador::Jugador(float escala_, float impulsoInicial, float pasoInicial, int fotogramasPorSegundo_,
                  Rectangle rect, GestorPompas* mundo_, bool esJugador1_)
     : escala(escala_), esJugador1(esJugador1_), mundo(mundo_), fotogramasPorSegundo(fotogramasPorSegundo_) {
-    hoja = Recursos::textura(esJugador1 ? RUTA_HOJA_J1 : RUTA_HOJA_J2);
-    hojaAlternativa = Recursos::textura(esJugador1 ? RUTA_HOJA_ALT_J1 : RUTA_HOJA_ALT_J2);
-    texturaPompaJ1 = Recursos::textura(RUTA_POMPA_J1);
-    texturaPompaJ2 = Recursos::textura(RUTA_POMPA_J2);
+    const FilaJugador& fila = FILAS_JUGADOR[indice()];
+    hoja = Recursos::textura(fila.hoja);
+    hojaAlternativa = Recursos::textura(fila.hojaAlternativa);
+    texturaPompa = Recursos::textura(fila.pompa);
     sonidoEscupir = Recursos::sonido(RUTA_SONIDO_ESCUPIR);
     sonidoSalto = Recursos::sonido(RUTA_SONIDO_SALTO);
     sonidoComerFruta = Recursos::sonido(RUTA_SONIDO_FRUTA);
@@ -89,19 +85,17 @@ Jugador::Jugador(float escala_, float impulsoInicial, float pasoInicial, int fot
     origen = {0, 0, static_cast<float>(anchoFotograma), static_cast<float>(altoFotograma)};
     pivote = {rect.width / 2, rect.height / 2};
 
-    // The factory keys; the game copies the configured ones in afterwards.
-    teclaIzquierda = esJugador1 ? KEY_LEFT : KEY_A;
-    teclaDerecha = esJugador1 ? KEY_RIGHT : KEY_D;
-    teclaSaltar = esJugador1 ? KEY_UP : KEY_W;
-    teclaEscupir = esJugador1 ? KEY_SPACE : KEY_S;
+    teclas = fila.teclasFabrica;
 
+    // The spawn point keeps its distance to the nearer bottom corner of the
+    // window it is built in.
     const float W = static_cast<float>(GetScreenWidth());
     const float H = static_cast<float>(GetScreenHeight());
-    aparicionJ1 = {100, H - 50, 32, 32};
-    aparicionJ2 = {W - 100, H - 50, 32, 32};
+    const Rectangle& a = fila.aparicion;
+    const float x = a.x < ANCHO_DISENO / 2 ? a.x : W - (ANCHO_DISENO - a.x);
+    aparicion = {x, H - (ALTO_DISENO - a.y), a.width, a.height};
 
-    std::printf("Anchura y altura de un fotograma\n%d\n%d\n", anchoFotograma, altoFotograma);
-    std::fflush(stdout);
+    Diagnostico::fotogramaJugador(anchoFotograma, altoFotograma);
 
     destino = rect;
     rectInicial = rect;
@@ -109,9 +103,7 @@ Jugador::Jugador(float escala_, float impulsoInicial, float pasoInicial, int fot
     ultimoAncho = GetScreenWidth();
 }
 
-void Jugador::reiniciarAparicion() { aparicion() = esJugador1 ? APARICION_J1 : APARICION_J2; }
-
-Rectangle& Jugador::aparicion() { return esJugador1 ? aparicionJ1 : aparicionJ2; }
+void Jugador::reiniciarAparicion() { aparicion = FILAS_JUGADOR[indice()].aparicion; }
 
 EstadoJugador* Jugador::estado() const {
     if (mundo == nullptr) return nullptr;
@@ -120,9 +112,10 @@ EstadoJugador* Jugador::estado() const {
 
 bool Jugador::duplicado() const { return std::fabs(origen.width) > static_cast<float>(anchoFotograma); }
 
-bool Jugador::izquierdaPulsada() const { return controladoPorIA ? iaIzquierda : IsKeyDown(teclaIzquierda); }
-bool Jugador::derechaPulsada() const { return controladoPorIA ? iaDerecha : IsKeyDown(teclaDerecha); }
-bool Jugador::saltoPulsado() const { return controladoPorIA ? iaSaltar : IsKeyPressed(teclaSaltar); }
+void Jugador::tomarIntencion(const Intencion& nueva) {
+    intencion = nueva;
+    if (EstadoJugador* e = estado()) e->saltoMantenido = intencion.saltoMantenido;
+}
 
 void Jugador::sonar(const Sound& s) const {
     if (!silenciarEfectos && s.frameCount > 0) PlaySound(s);
@@ -169,8 +162,8 @@ void Jugador::reaparecer() {
     aturdido = false;
     inmunidadAturdido = 0;
     parpadeo = PARPADEO_REAPARICION;
-    destino.x = aparicion().x;
-    destino.y = aparicion().y;
+    destino.x = aparicion.x;
+    destino.y = aparicion.y;
     if (controladoPorIA) saltoIA = 0;
 }
 
@@ -193,17 +186,14 @@ void Jugador::reescalar() {
     if (r.alto) {
         const bool doble = duplicado();
         if (doble) deshacerDuplicado();
-        const float H = static_cast<float>(r.nuevoAlto);
-        destino.height = H / DIVISOR_ALTO;
-        destino.y *= r.razonAlto;
-        pivote.y = destino.height / 2;
+        reescalarAlto(destino, pivote, static_cast<float>(r.nuevoAlto), r.razonAlto);
         alturaSalto *= r.razonAlto;
-        aparicion().y *= r.razonAlto;
+        aparicion.y *= r.razonAlto;
         if (doble) {
             destino.width *= 2;
             destino.height *= 2;
             const int resto = entradaDuracion - entradaContador;
-            const float objetivo = aparicion().y - aparicion().y * 0.05f;
+            const float objetivo = aparicion.y - aparicion.y * 0.05f;
             if (resto > 0) entradaPasoY = (static_cast<double>(objetivo) - destino.y) / resto;
         }
         ultimoAlto = r.nuevoAlto;
@@ -211,16 +201,13 @@ void Jugador::reescalar() {
     if (r.ancho) {
         const bool doble = duplicado();
         if (doble) deshacerDuplicado();
-        const float W = static_cast<float>(r.nuevoAncho);
-        destino.width = W / DIVISOR_ANCHO;
-        destino.x *= r.razonAncho;
-        pivote.x = destino.width / 2;
-        aparicion().x *= r.razonAncho;
+        reescalarAncho(destino, pivote, static_cast<float>(r.nuevoAncho), r.razonAncho);
+        aparicion.x *= r.razonAncho;
         if (doble) {
             destino.width *= 2;
             destino.height *= 2;
             const int resto = entradaDuracion - entradaContador;
-            if (resto > 0) entradaPasoX = (static_cast<double>(aparicion().x) - destino.x) / resto;
+            if (resto > 0) entradaPasoX = (static_cast<double>(aparicion.x) - destino.x) / resto;
         }
         ultimoAncho = r.nuevoAncho;
     }
@@ -284,8 +271,8 @@ void Jugador::volar() {
         animacion = ANIM_APARECER;
         columna = 6;
         if (entradaDuracion > 0) {
-            entradaPasoX = (static_cast<double>(aparicion().x) - destino.x) / entradaDuracion;
-            entradaPasoY = (static_cast<double>(aparicion().y) - destino.y) / entradaDuracion;
+            entradaPasoX = (static_cast<double>(aparicion.x) - destino.x) / entradaDuracion;
+            entradaPasoY = (static_cast<double>(aparicion.y) - destino.y) / entradaDuracion;
         }
     }
     destino.x = static_cast<float>(destino.x + entradaPasoX);
@@ -429,7 +416,7 @@ void Jugador::comprobarAturdido() {
 // faces; its speed and reach follow the window's width. In the boss level it
 // carries lightning.
 bool Jugador::soplar() {
-    const bool pulsado = controladoPorIA ? iaEscupir : IsKeyPressed(teclaEscupir);
+    const bool pulsado = intencion.soplar;
     if (!pulsado || muerto || aturdido || (disparando && !disparoLiberado)) return false;
     disparando = true;
     disparoLiberado = false;
@@ -440,7 +427,7 @@ bool Jugador::soplar() {
     if (orientacion == DIR_IZQUIERDA) velocidad = -velocidad;
     const float distancia = static_cast<float>(multDistanciaPompa) * distanciaPompa * k;
     const int indiceNivel = nivel >= 0 && nivel < 11 ? nivel : 0;
-    Pompa pompa(esJugador1 ? texturaPompaJ1 : texturaPompaJ2, destino, velocidad, distancia,
+    Pompa pompa(texturaPompa, destino, velocidad, distancia,
                 vidaPompaPorNivel[indiceNivel], true);
     if (rondaJefe) {
         pompa.contenido = POMPA_RAYO;
@@ -459,26 +446,17 @@ void Jugador::tocarEnemigos() {
     const float x = destino.x, y = destino.y, w = destino.width, h = destino.height;
     const float pt = y - h / 2, pb = y + h / 2;
     const float pl = x - w / 2 + w / 8, pr = x + w / 2 - w / 8;
-    auto dentroCerrado = [](float v, float a, float b) { return a <= v && v <= b; };
     for (const std::shared_ptr<Enemigo>& ptr : mundo->enemigos) {
         if (muerto || invulnerable) return;
         if (!ptr) continue;
         Enemigo& e = *ptr;
         if (e.quitar || e.muriendo || e.atrapadoPorAgua || (controladoPorIA && e.enAgua)) continue;
-        const float et = e.destino.y - e.destino.height / 2, eb = e.destino.y + e.destino.height / 2;
         const float el = e.destino.x - e.destino.width / 2, er = e.destino.x + e.destino.width / 2;
-        const bool jefe = e.tipo == TIPO_JEFE;
-        const bool vertical =
-            dentroCerrado(eb, pt, pb) || dentroCerrado(et, pt, pb) || (jefe && eb >= pb && et <= pt);
         const float m = e.destino.width / 16;
-        const bool horizontal = dentroCerrado(el, pl, pr) || dentroCerrado(er, pl, pr) ||
-                                (jefe && x + w / 2 <= er - m && el - m <= x - w / 2);
-        if (!vertical || !horizontal) continue;
-        if (jefe && e.derrotado) {
-            e.tocado = true;
-            e.muriendo = true;
-            mundo->sumarPuntos(esJugador1, PUNTOS_JEFE);
-        } else {
+        const bool horizontal = entreCerrado(pl, el, pr) || entreCerrado(pl, er, pr) ||
+                                (e.cubreFranjas() && x + w / 2 <= er - m && el - m <= x - w / 2);
+        if (!e.alcanzaFranjaVertical(pt, pb) || !horizontal) continue;
+        if (e.tocadoPorJugador(*mundo, esJugador1)) {
             muerto = true;
             aturdido = false;
             animacion = ANIM_MORIR;
@@ -526,8 +504,8 @@ void Jugador::rebotar() {
 // player sinks below its take-off height, where it steers freely at half speed.
 void Jugador::dirigirEnAire() {
     const float s = pasoAndar;
-    const bool izq = izquierdaPulsada();
-    const bool der = derechaPulsada();
+    const bool izq = intencion.izquierda;
+    const bool der = intencion.derecha;
     if (alturaSubida <= 0 || modoAereo == 0) {
         if (izq) {
             moverX(-s / 2);
@@ -566,13 +544,13 @@ void Jugador::dirigirEnAire() {
 void Jugador::andar() {
     if (enAire || aturdido) return;
     const float s = pasoAndar;
-    if (izquierdaPulsada() && !muerto) {
+    if (intencion.izquierda && !muerto) {
         if (!disparando) animacion = ANIM_ANDAR;
         direccionPedida = DIR_IZQUIERDA;
         if (!enAgua) moverX(-s);
         modoAereo = 1;
         ultimaDireccion = 1;
-    } else if (derechaPulsada() && !muerto) {
+    } else if (intencion.derecha && !muerto) {
         if (!disparando) animacion = ANIM_ANDAR;
         direccionPedida = DIR_DERECHA;
         if (!enAgua) moverX(s);
@@ -598,7 +576,7 @@ void Jugador::comprobarSuelo() {
 }
 
 bool Jugador::saltar() {
-    if (!saltoPulsado() || enAire || muerto || aturdido) return false;
+    if (!intencion.saltar || enAire || muerto || aturdido) return false;
     if (!disparando) animacion = ANIM_SALTAR;
     enAire = true;
     if (enAgua) {
@@ -652,7 +630,7 @@ void Jugador::colisionarPlataforma(Bloque& p) {
     };
     bool toca = false;
     for (const auto& punto : puntos) {
-        if (dentro(p, punto[0], punto[1])) {
+        if (p.contiene(punto[0], punto[1])) {
             toca = true;
             break;
         }
@@ -660,7 +638,7 @@ void Jugador::colisionarPlataforma(Bloque& p) {
     int& lado = p.ladoContacto[indice()];
     if (toca) {
         switch (lado) {
-            case 1:  // the block is at the player's right: stop against its left side
+            case LADO_DERECHA:  // the block is at the player's right: stop against its left side
                 destino.x = static_cast<float>(p.izquierda - w / 2);
                 if (!esJugador1) {
                     origen.width = std::fabs(origen.width);
@@ -668,7 +646,7 @@ void Jugador::colisionarPlataforma(Bloque& p) {
                     orientacion = DIR_IZQUIERDA;
                 }
                 break;
-            case 2:
+            case LADO_IZQUIERDA:
                 destino.x = static_cast<float>(p.derecha + w / 2);
                 if (!esJugador1) {
                     origen.width = -std::fabs(origen.width);
@@ -676,7 +654,7 @@ void Jugador::colisionarPlataforma(Bloque& p) {
                     orientacion = DIR_DERECHA;
                 }
                 break;
-            case 3:  // landing
+            case LADO_ABAJO:  // landing
                 enAire = cayendo = false;
                 saltoIA = 0;
                 alturaSubida = 0;
@@ -688,23 +666,23 @@ void Jugador::colisionarPlataforma(Bloque& p) {
         }
     } else {
         const double arriba = y - h / 2.1;
-        const bool alLado = entre(p.arriba, arriba, p.abajo) || entre(p.arriba, pies, p.abajo);
+        const bool alLado = entreAbierto(p.arriba, arriba, p.abajo) || entreAbierto(p.arriba, pies, p.abajo);
         const double sondaDerecha = derecha + w / 6, sondaIzquierda = izquierda - w / 6;
-        if (alLado && entre(p.izquierda, sondaDerecha, p.derecha))
-            lado = 1;
-        else if (alLado && entre(p.izquierda, sondaIzquierda, p.derecha))
-            lado = 2;
-        else if (entre(p.arriba, y + h / 2 + h / 6, p.abajo) && sobreBloque(p, destino.x, destino.width))
-            lado = 3;
+        if (alLado && entreAbierto(p.izquierda, sondaDerecha, p.derecha))
+            lado = LADO_DERECHA;
+        else if (alLado && entreAbierto(p.izquierda, sondaIzquierda, p.derecha))
+            lado = LADO_IZQUIERDA;
+        else if (entreAbierto(p.arriba, y + h / 2 + h / 6, p.abajo) && sobreBloque(p, destino.x, destino.width))
+            lado = LADO_ABAJO;
         else
-            lado = 4;
+            lado = LADO_ARRIBA;
     }
     // Probes for the computer player; its decision clears them.
     const double sondaArriba = y - alturaSalto;
-    if (sondaArriba < p.abajo && sondaArriba + 60 > p.arriba && entre(p.izquierda, x, p.derecha))
+    if (sondaArriba < p.abajo && sondaArriba + 60 > p.arriba && entreAbierto(p.izquierda, x, p.derecha))
         sensorArriba = true;
-    if (dentro(p, x - 0.75 * w, y + 0.75 * h)) sensorSueloIzquierda = true;
-    if (dentro(p, x + 0.75 * w, y + 0.75 * h)) sensorSueloDerecha = true;
+    if (p.contiene(x - 0.75 * w, y + 0.75 * h)) sensorSueloIzquierda = true;
+    if (p.contiene(x + 0.75 * w, y + 0.75 * h)) sensorSueloDerecha = true;
 }
 
 void Jugador::limitarParedes(const MarcoNivel& marco) {

@@ -1,4 +1,7 @@
 #pragma once
+#include "comun/Intencion.h"
+#include "comun/Teclado.h"
+#include "comun/Vocabulario.h"
 #include "nivel/Bloque.h"
 #include "raylib.h"
 
@@ -18,13 +21,6 @@ enum AnimacionJugador : int {
     ANIM_MORIR = 5,
     ANIM_APARECER = 6,
     ANIM_ATURDIDO = 7,
-};
-
-// Directions: what the keys ask for and where the sprite faces.
-enum DireccionJugador : int {
-    DIR_QUIETO = 1,
-    DIR_IZQUIERDA = 2,
-    DIR_DERECHA = 3,
 };
 
 // The enemy the computer player goes after: where it was at its last update
@@ -50,6 +46,9 @@ public:
     // Keeps the player between the frame's walls.
     void limitarParedes(const MarcoNivel& marco);
     void dibujar();
+    // Takes this frame's intentions and publishes whether jump is held, which
+    // the bubbles read.
+    void tomarIntencion(const Intencion& nueva);
     // Puts the own spawn point back to its place in the 800 × 450 window.
     void reiniciarAparicion();
 
@@ -67,8 +66,7 @@ public:
     Vector2 pivote{16, 16};
     float escala = 2.0f;
     int animaciones[8] = {0, 1, 2, 3, 4, 5, 6, 7};
-    Texture2D texturaPompaJ1{};
-    Texture2D texturaPompaJ2{};
+    Texture2D texturaPompa{};
     Sound sonidoEscupir{};
     Sound sonidoSalto{};
     Sound sonidoComerFruta{};
@@ -85,10 +83,10 @@ public:
     Rectangle rectInicial{};
     int anchoReferencia = 800;
     Texture2D hojaAlternativa{};
-    int teclaIzquierda = 0;
-    int teclaDerecha = 0;
-    int teclaSaltar = 0;
-    int teclaEscupir = 0;
+    TeclasJugador teclas;  // the game copies the configured ones in
+    // This frame's intentions; the game fills it before the update (the
+    // computer player's decision replaces the moves during it).
+    Intencion intencion;
     bool aspectoAlternativo = false;
     bool silenciarEfectos = false;
     bool esJugador1 = true;
@@ -96,8 +94,7 @@ public:
 
     // Entry flight: 2 start, 1 flying, -1 arrived (the bubble opens), 0 playing.
     signed char entrada = 2;
-    Rectangle aparicionJ1{};
-    Rectangle aparicionJ2{};
+    Rectangle aparicion{};  // where the entry flight ends and a respawn starts
     int entradaContador = 0;
     int entradaDuracion = 180;
     double entradaPasoX = 0;
@@ -146,10 +143,6 @@ public:
     int vueltasAturdido = 0;
     int maxVueltasAturdido = 3;
     bool rondaJefe = false;
-    bool iaDerecha = false;
-    bool iaIzquierda = false;
-    bool iaSaltar = false;
-    bool iaEscupir = false;
     bool sensorArriba = false;
     bool sensorSueloDerecha = false;
     bool sensorSueloIzquierda = false;
@@ -161,13 +154,8 @@ public:
     bool duplicado() const;
 
 private:
-    Rectangle& aparicion();
     int indice() const { return esJugador1 ? 0 : 1; }
     EstadoJugador* estado() const;
-
-    bool izquierdaPulsada() const;
-    bool derechaPulsada() const;
-    bool saltoPulsado() const;
 
     void parpadear();
     void reescalar();

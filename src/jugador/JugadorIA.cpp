@@ -47,14 +47,14 @@ void Jugador::girarIA(bool haciaDerecha) {
     origen.width = haciaDerecha ? -std::fabs(origen.width) : std::fabs(origen.width);
     orientacion = haciaDerecha ? DIR_DERECHA : DIR_IZQUIERDA;
     rumboIA = haciaDerecha ? 1 : 0;
-    (haciaDerecha ? iaDerecha : iaIzquierda) = true;
+    (haciaDerecha ? intencion.derecha : intencion.izquierda) = true;
 }
 
 // Walks on in the current heading.
-void Jugador::seguirRumboIA() { (rumboIA == 0 ? iaIzquierda : iaDerecha) = true; }
+void Jugador::seguirRumboIA() { (rumboIA == 0 ? intencion.izquierda : intencion.derecha) = true; }
 
 void Jugador::decidirIA(const Rectangle& objetivo, int tipo) {
-    iaDerecha = iaIzquierda = iaSaltar = iaEscupir = false;
+    intencion.derecha = intencion.izquierda = intencion.saltar = intencion.soplar = false;
     if (!(objetivo.x == 0 && objetivo.y == 0)) decidirHaciaIA(objetivo.x, objetivo.y, tipo);
     // The block collision sets them again for the next decision.
     sensorArriba = sensorSueloDerecha = sensorSueloIzquierda = false;
@@ -67,7 +67,7 @@ void Jugador::decidirHaciaIA(float tx, float ty, int tipo) {
     if (tipo < 0) {
         const bool haciaDerecha = x > tx;
         girarIA(haciaDerecha);
-        if (!(haciaDerecha ? sensorSueloDerecha : sensorSueloIzquierda)) iaSaltar = true;
+        if (!(haciaDerecha ? sensorSueloDerecha : sensorSueloIzquierda)) intencion.saltar = true;
         return;
     }
     if (ty > y + 3 * h) {
@@ -76,7 +76,7 @@ void Jugador::decidirHaciaIA(float tx, float ty, int tipo) {
         if (contadorAtascoIA < ESPERA_ATASCO_IA) {
             if (!enAire) ++contadorAtascoIA;
         } else {
-            iaSaltar = true;
+            intencion.saltar = true;
             contadorAtascoIA = 0;
         }
         return;
@@ -84,7 +84,7 @@ void Jugador::decidirHaciaIA(float tx, float ty, int tipo) {
     if (ty < y - 3 * h) {
         const bool lejos = ty < y - 3 * alturaSalto || std::fabs(x - tx) > 5 * w;
         if (sensorArriba && !enAire && lejos) {
-            iaSaltar = true;
+            intencion.saltar = true;
             saltoIA = 1;
         } else if (saltoIA == 0) {
             seguirRumboIA();
@@ -94,8 +94,8 @@ void Jugador::decidirHaciaIA(float tx, float ty, int tipo) {
     } else if ((tx > x && rumboIA == 0) || (tx < x && rumboIA == 1)) {
         girarIA(tx > x);
     } else if (y - h <= ty && ty <= y + h) {
-        iaEscupir = true;
+        intencion.soplar = true;
     }
     // No block ahead and below: jump the gap.
-    if (!(rumboIA == 0 ? sensorSueloIzquierda : sensorSueloDerecha)) iaSaltar = true;
+    if (!(rumboIA == 0 ? sensorSueloIzquierda : sensorSueloDerecha)) intencion.saltar = true;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "main/Recursos.h"
+#include "comun/Recursos.h"
 
 Creditos::Creditos() {
     tamanoFuente = GetScreenHeight() / divisorFuente;

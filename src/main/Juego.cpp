@@ -7,11 +7,12 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "comun/Recursos.h"
+#include "comun/Teclado.h"
 #include "config/Almacen.h"
 #include "enemigos/Alineacion.h"
-#include "main/Recursos.h"
-#include "main/TablaNiveles.h"
 #include "menus/PantallaRecords.h"
+#include "nivel/TablaNiveles.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -115,8 +116,6 @@ void Juego::aplicarAjustes() {
     mapa.musica.sonidoApagado = a.muteEffects != 0;
     mapa.musica.variante = MusicaNivel::varianteDeAjustes(a.altMusic, a.altSkins);
     mundo->silenciarEfectos = a.muteEffects != 0;
-    Pompa::teclaSaltarJ1 = a.teclas[TECLA_SALTAR_J1];
-    Pompa::teclaSaltarJ2 = a.teclas[TECLA_SALTAR_J2];
     marco.estiloPlano = a.map2d != 0;
     modoEnemigos = a.iaMode;
     const bool sinMusica = a.muteMusic != 0, sinEfectos = a.muteEffects != 0;
@@ -131,10 +130,7 @@ void Juego::aplicarAjustes() {
     for (int i = 0; i < 2; ++i) {
         Jugador& j = *jugadores[i];
         const int base = i == 0 ? TECLA_IZQUIERDA_J1 : TECLA_IZQUIERDA_J2;
-        j.teclaIzquierda = a.teclas[base];
-        j.teclaDerecha = a.teclas[base + 1];
-        j.teclaSaltar = a.teclas[base + 2];
-        j.teclaEscupir = a.teclas[base + 3];
+        j.teclas = {a.teclas[base], a.teclas[base + 1], a.teclas[base + 2], a.teclas[base + 3]};
         j.aspectoAlternativo = a.altSkins != 0;
         j.silenciarEfectos = sinEfectos;
     }
@@ -287,6 +283,7 @@ void Juego::actualizarJuego() {
 }
 
 void Juego::jugarNivel() {
+    leerIntenciones();
     puntosInicioJ1 = mundo->marcador.puntosJ1;
     puntosInicioJ2 = mundo->marcador.puntosJ2;
     marco.calcularMarco();
@@ -312,6 +309,14 @@ void Juego::jugarNivel() {
     comprobarUnion();
     if (mundo->marcador.ganaVidaExtra(puntosInicioJ1, mundo->marcador.puntosJ1)) ++jugador1.vidas;
     if (mundo->marcador.ganaVidaExtra(puntosInicioJ2, mundo->marcador.puntosJ2)) ++jugador2.vidas;
+}
+
+// Each player's intentions for this frame, from its keys. The computer
+// player decides its moves in its own update and keeps reading the real
+// "jump held", as bubbles always have.
+void Juego::leerIntenciones() {
+    jugador1.tomarIntencion(intencionDelTeclado(jugador1.teclas));
+    jugador2.tomarIntencion(intencionDelTeclado(jugador2.teclas));
 }
 
 // The hurry-up the world raised this frame: the ghost sound, the blinking
@@ -425,7 +430,7 @@ void Juego::llevarEnemigosEnAgua() {
             e.destino.x = agua.tramos[t].rect.x + agua.tramos[t].rect.width / 2;
             e.destino.y = agua.tramos[t].rect.y - e.destino.height / 2;
         } else {
-            agua.atraparEnemigo(e);
+            e.atraparEnAgua(agua);
         }
     }
 }
@@ -450,22 +455,12 @@ void Juego::golpearConRayo(Rayo& r) {
     GestorPompas& m = *mundo;
     for (const auto& pe : m.enemigos) {
         Enemigo& e = *pe;
-        if (e.quitar || e.muriendo || e.tipo < 0) continue;
-        const float arriba = e.destino.y - e.destino.height / 2, abajo = e.destino.y + e.destino.height / 2;
+        if (e.quitar || e.muriendo || e.ignoraRayos()) continue;
         const float ry1 = r.destino.y - r.destino.height / 2, ry2 = r.destino.y + r.destino.height / 2;
-        const bool vertical = (ry1 <= abajo && abajo <= ry2) || (ry1 <= arriba && arriba <= ry2) ||
-                              (e.tipo == TIPO_JEFE && arriba <= ry1 && ry2 <= abajo);
-        if (!vertical || !r.alcanzaHorizontal(e.destino.x - e.destino.width / 2, e.destino.x + e.destino.width / 2))
+        if (!e.alcanzaFranjaVertical(ry1, ry2) || !r.alcanzaHorizontal(e.destino.x - e.destino.width / 2, e.destino.x + e.destino.width / 2))
             continue;
         m.sumarPuntos(r.deJugador1, 1000);
-        if (e.tipo == TIPO_JEFE) {
-            e.golpeado = true;
-            e.vida -= 3;
-            r.agotado = true;
-        } else {
-            e.muertoPorRayo = e.muriendo = e.saltoMuerte = true;
-            if (m.enemigosRestantes > 0) --m.enemigosRestantes;
-        }
+        if (e.golpearConRayo(m)) r.agotado = true;
         r.impactando = 1;
         r.fotograma = 0;
         if (!m.silenciarEfectos) PlaySound(m.sonidoRayo);
@@ -506,7 +501,7 @@ bool Juego::siguienteCandidato() {
             continue;
         }
         iniciales.empezar(c.jugador, c.puntos, ultimasIniciales,
-                          {j.teclaIzquierda, j.teclaDerecha, j.teclaSaltar, j.teclaEscupir});
+                          j.teclas);
         return true;
     }
     guardarRecords();

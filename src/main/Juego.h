@@ -155,6 +155,7 @@ private:
 
     // Level sequence.
     void jugarNivel();
+    void leerIntenciones();
     void cambiarNivel(int n);
     void prepararNivel(int m);
     void ganarPartida();

@@ -39,7 +39,7 @@ bool EntradaIniciales::actualizar() {
         letras[posicion] = mover(letras[posicion], -1);
     if (pulsada(teclas.derecha) || (teclas.derecha != KEY_RIGHT && pulsada(KEY_RIGHT)))
         letras[posicion] = mover(letras[posicion], 1);
-    if (IsKeyPressed(teclas.saltar) || IsKeyPressed(teclas.escupir) || IsKeyPressed(KEY_ENTER)) ++posicion;
+    if (IsKeyPressed(teclas.saltar) || IsKeyPressed(teclas.soplar) || IsKeyPressed(KEY_ENTER)) ++posicion;
     return posicion >= 3;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "comun/Teclado.h"
 #include <string>
 
 // A player whose score enters the high-score table picks three initials:
@@ -9,9 +11,7 @@ public:
     static constexpr int FRAMES_LIMITE = 20 * 60;
 
     // The keys of the player writing.
-    struct Teclas {
-        int izquierda, derecha, saltar, escupir;
-    };
+    using Teclas = TeclasJugador;
 
     void empezar(int jugador, unsigned int puntos, const std::string& propuestas, Teclas teclas);
     // One frame; true once the third letter is confirmed or time is up.

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "comun/Recursos.h"
 #include "config/ArchivoIni.h"
-#include "main/Recursos.h"
 #include "menus/NombresTeclas.h"
 #include "menus/ZonaRaton.h"
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "main/Recursos.h"
+#include "comun/Geometria.h"
+#include "comun/Recursos.h"
 #include "menus/ZonaRaton.h"
 
 namespace {
@@ -47,6 +48,7 @@ bool MenuPrincipal::actualizar(int creditos) {
         animar();
 
     posicionRaton = GetMousePosition();
+    // The button's edges belong to it: a press on its right or bottom edge counts.
     if (dentroConBordes(posicionRaton, boton(GetScreenHeight())) &&
         IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
         if (!muteEffects) PlaySound(sonidoClic);

@@ -1,6 +1,6 @@
 #include "menus/PantallaFinal.h"
 
-#include "main/Recursos.h"
+#include "comun/Recursos.h"
 
 namespace {
 

@@ -1,16 +1,10 @@
 #include "nivel/Agua.h"
 
-#include <cstdio>
-
-#include "enemigos/Enemigo.h"
-#include "main/Reescalado.h"
+#include "comun/Diagnostico.h"
+#include "comun/Reescalado.h"
 #include "nivel/Mapa.h"
 
 namespace {
-
-bool dentroEstricto(const Bloque& b, float px, float py) {
-    return b.izquierda < px && px < b.derecha && b.arriba < py && py < b.abajo;
-}
 
 float anchoTramo() { return GetScreenWidth() / 61.5f; }
 float altoTramo() { return GetScreenHeight() / 34.6f; }
@@ -136,7 +130,7 @@ void Agua::moverCabeza(const Mapa& mapa) {
             const float ys[2] = {r.y + h / 2, r.y + h / 4};
             bool aterriza = false;
             for (float py : ys)
-                for (float px : xs) aterriza = aterriza || dentroEstricto(b, px, py);
+                for (float px : xs) aterriza = aterriza || b.contiene(px, py);
             if (aterriza) {
                 c.cayendo = false;
                 c.cambiado = true;
@@ -155,7 +149,7 @@ void Agua::moverCabeza(const Mapa& mapa) {
         const float xs[2] = {c.haciaDerecha ? r.x + w : r.x, c.haciaDerecha ? r.x + w / 2 : r.x - w / 2};
         bool choca = false;
         for (float px : xs)
-            for (float py : ys) choca = choca || dentroEstricto(b, px, py);
+            for (float py : ys) choca = choca || b.contiene(px, py);
         if (choca) {
             r.x = c.haciaDerecha ? b.izquierda - w : b.derecha;
             c.haciaDerecha = !c.haciaDerecha;
@@ -164,12 +158,12 @@ void Agua::moverCabeza(const Mapa& mapa) {
     }
 
     const bool hayApoyo = c.indiceApoyo >= 0 && c.indiceApoyo < total;
-    const bool apoyada = hayApoyo && (dentroEstricto(mapa.bloques[c.indiceApoyo], r.x, r.y + h + 1) ||
-                                      dentroEstricto(mapa.bloques[c.indiceApoyo], r.x + w, r.y + h + 1));
+    const bool apoyada = hayApoyo && (mapa.bloques[c.indiceApoyo].contiene(r.x, r.y + h + 1) ||
+                                      mapa.bloques[c.indiceApoyo].contiene(r.x + w, r.y + h + 1));
     if (!apoyada) {
         c.cayendo = true;
         c.cambiado = true;
-        std::printf("Aire\n");
+        Diagnostico::aguaEnElAire();
     }
 }
 
@@ -197,22 +191,19 @@ bool Agua::atraparJugador(const Rectangle& jugador, int inmunidad) {
     return false;
 }
 
-void Agua::atraparEnemigo(Enemigo& enemigo) const {
-    if (!activa || enemigo.muriendo) return;
+int Agua::tramoQueAtrapa(const Rectangle& enemigo) const {
+    if (!activa) return -1;
     Esquina e[4];
-    esquinas(enemigo.destino, e);
+    esquinas(enemigo, e);
     for (int i = 0; i < TRAMOS; ++i) {
         const Rectangle& s = tramos[i].rect;
         for (const Esquina& q : e) {
             // Bottom corners reach 5 px further, so an enemy walking on the
             // stream's own platform is swept up.
             const float margen = q.abajo ? 5.0f : 0.0f;
-            if (s.y - margen <= q.y && q.y <= s.y + s.height + margen && s.x < q.x && q.x < s.x + s.width) {
-                enemigo.tramoAgua = i;
-                enemigo.atrapadoPorAgua = true;
-                enemigo.enAgua = true;
-                return;
-            }
+            if (s.y - margen <= q.y && q.y <= s.y + s.height + margen && s.x < q.x && q.x < s.x + s.width)
+                return i;
         }
     }
+    return -1;
 }

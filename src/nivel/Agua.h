@@ -2,7 +2,6 @@
 #include "raylib.h"
 
 class Mapa;
-class Enemigo;
 
 // One square of the water stream.
 struct TramoAgua {
@@ -33,7 +32,9 @@ public:
     void actualizar(const Mapa& mapa, float paredIzquierda, float paredDerecha);
     void dibujar() const;
     bool atraparJugador(const Rectangle& jugador, int inmunidad);
-    void atraparEnemigo(Enemigo& enemigo) const;
+    // The piece of the flowing stream a centre-based enemy rectangle touches,
+    // or -1 (the enemy decides what being caught does to it).
+    int tramoQueAtrapa(const Rectangle& enemigo) const;
     void fijarCantidadBloques(int cantidad);
     // Follows a new window size of W × H.
     void reescalar(int W, int H);

@@ -1,4 +1,5 @@
 #pragma once
+#include "comun/Geometria.h"
 
 // One platform block of the current map, placed on the 32 × 26 grid.
 struct Bloque {
@@ -16,13 +17,18 @@ struct Bloque {
     float derecha = 0;
 
     // Side from which each player / each enemy (by list position) last met
-    // this block: 1 to 4, 0 for none.
+    // this block (a LadoBloque).
     int ladoContacto[2] = {0, 0};
     int ladoEnemigo[MAX_ENEMIGOS] = {};
 
     // The side memory holds only the first 28 list positions: an enemy further
     // down the list (bottles pile up in the boss level) has no entry, reads 0
     // and writes nothing.
+    // A point strictly inside the block's window edges.
+    bool contiene(double x, double y) const {
+        return entreAbierto(arriba, y, abajo) && entreAbierto(izquierda, x, derecha);
+    }
+
     int leerLadoEnemigo(int posicion) const;
     void escribirLadoEnemigo(int posicion, int lado);
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "main/Recursos.h"
+#include "comun/Recursos.h"
 
 namespace escenario {
 

@@ -6,7 +6,7 @@
 
 #include <sys/stat.h>
 
-#include "main/Recursos.h"
+#include "comun/Recursos.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "main/Recursos.h"
+#include "comun/Recursos.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "pompas/ContadorVida.h"
 
-#include "main/Recursos.h"
+#include "comun/Recursos.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "comun/Vocabulario.h"
 #include "raylib.h"
 
 // What a player publishes into the world each frame; bubbles, enemies and
@@ -6,7 +7,7 @@
 struct EstadoJugador {
     Rectangle rect{-1, -1, -1, -1};  // the player's destino; x = y = -1: absent
     bool cayendo = false;
-    int orientacion = 2;  // 2 left, 3 right
+    int orientacion = DIR_IZQUIERDA;  // DIR_IZQUIERDA or DIR_DERECHA
     bool fuera = false;   // touched an enemy, out of play until respawn
     int peticionRebote = 0;
     int pasoEmpuje = 0;
@@ -14,4 +15,5 @@ struct EstadoJugador {
     bool aturdido = false;
     int inmunidad = 0;
     bool rondaJefe = false;
+    bool saltoMantenido = false;  // a bubble underfoot is bounced on, not popped
 };

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "comun/Reescalado.h"
+
 void GeneradorPompas::establecerNivel(int n) {
     tipoNivel = static_cast<unsigned char>(n);
     contador = 0;
@@ -40,11 +42,11 @@ std::shared_ptr<Pompa> GeneradorPompas::crear() const {
     if (t == 9) p->hacerRayo();
 
     if (H != altoBase) {
-        p->destino.height = H / 14.0625f;
+        p->destino.height = altoSprite(H);
         p->pivote.y = p->destino.height / 2;
     }
     if (W != anchoBase) {
-        p->destino.width = W / 25.0f;
+        p->destino.width = anchoSprite(W);
         p->pivote.x = p->destino.width / 2;
     }
     return p;

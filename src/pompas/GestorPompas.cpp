@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
+#include "comun/Diagnostico.h"
+#include "comun/Geometria.h"
+#include "comun/Recursos.h"
 #include "enemigos/Blanco.h"
-#include "main/Recursos.h"
 #include "nivel/Mapa.h"
 
 namespace {
@@ -35,15 +36,13 @@ Bordes bordesDe(const Rectangle& r) {
     return {r.x - r.width / 2, r.x + r.width / 2, r.y - r.height / 2, r.y + r.height / 2};
 }
 
-bool dentro(float v, float a, float b) { return a <= v && v <= b; }
-
 // A moving bubble catches an enemy when one of the enemy's top and bottom
 // edges and one of its side edges fall within the bubble.
 bool solapa(const Rectangle& pompa, const Rectangle& enemigo) {
     const Bordes b = bordesDe(pompa);
     const Bordes e = bordesDe(enemigo);
-    return (dentro(e.arriba, b.arriba, b.abajo) || dentro(e.abajo, b.arriba, b.abajo)) &&
-           (dentro(e.izquierda, b.izquierda, b.derecha) || dentro(e.derecha, b.izquierda, b.derecha));
+    return (entreCerrado(b.arriba, e.arriba, b.abajo) || entreCerrado(b.arriba, e.abajo, b.abajo)) &&
+           (entreCerrado(b.izquierda, e.izquierda, b.derecha) || entreCerrado(b.izquierda, e.derecha, b.derecha));
 }
 
 // Whether bubble c touches bubble b, for a chain of pops.
@@ -120,7 +119,8 @@ void GestorPompas::actualizar() {
         } else {
             liberado = b->actualizar(estadoJ1, estadoJ2, direccionAgua, muros, bloques, corrientes);
             if (!b->explotando()) apinar(j);
-            if (!liberado && (direccionAgua == 2 || direccionAgua == 3)) soltarAgua(*b, direccionAgua == 3);
+            if (!liberado && (direccionAgua == DIR_IZQUIERDA || direccionAgua == DIR_DERECHA))
+                soltarAgua(*b, direccionAgua == DIR_DERECHA);
         }
         devolverEnemigo(liberado);
         // Points once, on the frame the pop bursts the bubble: a travelling
@@ -191,8 +191,7 @@ void GestorPompas::devolverEnemigo(const std::shared_ptr<Enemigo>& liberado) {
     if (!liberado->muriendo) return;  // escaped: nothing counted
     if (!silenciarEfectos) PlaySound(sonidoMuerteEnemigo);
     --enemigosRestantes;
-    std::printf("Quedan %d enemigos por matar.\n", static_cast<int>(enemigosRestantes));
-    std::fflush(stdout);
+    Diagnostico::enemigosRestantes(enemigosRestantes);
 }
 
 void GestorPompas::puntuar(Pompa& b, const std::shared_ptr<Enemigo>& liberado) {
@@ -240,7 +239,7 @@ void GestorPompas::terminarNivel() {
             if (e) e->muriendo = true;
         enemigos.erase(std::remove_if(enemigos.begin(), enemigos.end(),
                                       [](const std::shared_ptr<Enemigo>& e) {
-                                          return e && e->tipo == TIPO_INVENCIBLE;
+                                          return e && e->invencible();
                                       }),
                        enemigos.end());
     }
@@ -344,8 +343,9 @@ int GestorPompas::recogerFrutas(bool jugador1, const Rectangle& j) {
         Frutas& f = *frutas[i];
         if (f.cogidaJ1 || f.cogidaJ2 || f.terminada) continue;
         const Bordes b = bordesDe(f.destino);
-        const bool vertical = dentro(b.abajo, arriba, abajo) || dentro(b.arriba, arriba, abajo);
-        const bool horizontal = dentro(b.izquierda, izquierda, derecha) || dentro(b.derecha, izquierda, derecha);
+        const bool vertical = entreCerrado(arriba, b.abajo, abajo) || entreCerrado(arriba, b.arriba, abajo);
+        const bool horizontal =
+            entreCerrado(izquierda, b.izquierda, derecha) || entreCerrado(izquierda, b.derecha, derecha);
         if (!vertical || !horizontal) continue;
         if (f.puntos > 0) sumarPuntos(jugador1, static_cast<unsigned int>(f.puntos));
         (jugador1 ? f.cogidaJ1 : f.cogidaJ2) = true;
@@ -406,7 +406,7 @@ void GestorPompas::soltarPerseguidor() { enemigos.push_back(crearBlanco(*this));
 // the way its popper faced.
 void GestorPompas::crearRayo(const Pompa& b) {
     Rayo r(texturaRayo, b.destino, sonidoRayo);
-    r.haciaIzquierda = b.orientacionReventador == 3;
+    r.haciaIzquierda = b.orientacionReventador == DIR_DERECHA;
     r.deJugador1 = b.deJugador1;
     rayos.push_back(r);
 }

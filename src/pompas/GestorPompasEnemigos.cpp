@@ -1,6 +1,6 @@
-#include <cstdio>
 #include <memory>
 
+#include "comun/Diagnostico.h"
 #include "nivel/Mapa.h"
 #include "pompas/GestorPompas.h"
 
@@ -14,21 +14,16 @@ void GestorPompas::actualizarEnemigos(Mapa& mapa, MarcoNivel& marco) {
         const std::shared_ptr<Enemigo> enemigo = enemigos[i];
         if (enemigo->quitar) {
             // Water kills are counted when the enemy leaves (balls and the
-            // chaser too); the boss likewise. A bottle is not: in the boss
-            // level the one kill to make is the boss, and a stream still
-            // running there must not win the game for a washed-away bottle.
-            if (enemigo->atrapadoPorAgua && enemigo->tipo != TIPO_BOTELLA) {
+            // chaser too); each kind says whether its leaving counts.
+            if (enemigo->cuentaAlSalir()) {
                 --enemigosRestantes;
-                std::printf("Quedan %d enemigos por matar.\n", static_cast<int>(enemigosRestantes));
-            } else if (enemigo->tipo == TIPO_JEFE) {
-                --enemigosRestantes;
+                if (enemigo->atrapadoPorAgua) Diagnostico::enemigosRestantes(enemigosRestantes);
             }
             enemigos.erase(enemigos.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         enemigo->actualizar(estadoJ1.rect, estadoJ2.rect);
-        // The boss and its bottles meet only the first and the last platform.
-        const bool soloExtremos = enemigo->tipo == TIPO_JEFE || enemigo->tipo == TIPO_BOTELLA;
+        const bool soloExtremos = enemigo->chocaSoloConExtremos();
         const int posicion = static_cast<int>(i);
         for (std::size_t k = 0; k < mapa.bloques.size(); ++k) {
             if (soloExtremos && k != 0 && k + 1 != mapa.bloques.size()) continue;

@@ -3,20 +3,18 @@
 #include <cmath>
 #include <cstdio>
 
+#include "comun/Geometria.h"
+#include "comun/Reescalado.h"
 #include "enemigos/Enemigo.h"
-#include "pompas/Reescalado.h"
 
 namespace {
-
-bool dentroCerrado(float v, float a, float b) { return a <= v && v <= b; }
-bool dentroAbierto(float v, float a, float b) { return a < v && v < b; }
 
 // Whether a travelling bubble's height meets a platform's rows.
 bool alturaDeBloque(const Rectangle& d, const Bloque& b) {
     const float y = d.y;
     const float h = d.height;
-    return dentroCerrado(y - h / 2, b.arriba, b.abajo) || dentroCerrado(y - h / 4, b.arriba, b.abajo) ||
-           dentroCerrado(y + h / 4, b.arriba, b.abajo) || dentroAbierto(y + 0.49f * h, b.arriba, b.abajo);
+    return entreCerrado(b.arriba, y - h / 2, b.abajo) || entreCerrado(b.arriba, y - h / 4, b.abajo) ||
+           entreCerrado(b.arriba, y + h / 4, b.abajo) || entreAbierto(b.arriba, y + 0.49f * h, b.abajo);
 }
 
 bool esTipoAtrapable(int contenido) {
@@ -104,13 +102,13 @@ void Pompa::viajar(const Paredes& paredes, const std::vector<Bloque>& bloques) {
 
     for (const Bloque& b : bloques) {
         if (!alturaDeBloque(destino, b)) continue;
-        if (haciaIzquierda && dentroAbierto(destino.x - medioAncho, b.izquierda, b.derecha)) {
+        if (haciaIzquierda && entreAbierto(b.izquierda, destino.x - medioAncho, b.derecha)) {
             if (recienSoplada)
                 explotarAlSalir("EXPLOTO 4");
             else
                 destino.x = b.derecha + medioAncho;
             movimiento = POMPA_PARADA;
-        } else if (!haciaIzquierda && dentroAbierto(destino.x + medioAncho, b.izquierda, b.derecha)) {
+        } else if (!haciaIzquierda && entreAbierto(b.izquierda, destino.x + medioAncho, b.derecha)) {
             if (recienSoplada)
                 explotarAlSalir("EXPLOTO 3");
             else
@@ -169,21 +167,21 @@ bool Pompa::tratarJugador(EstadoJugador& p, int numero, unsigned char& direccion
     const float bL = x - w / 2, bR = x + w / 2;
     const float px = p.rect.x, py = p.rect.y, pw = p.rect.width, ph = p.rect.height;
     const float pL = px - pw / 2, pR = px + pw / 2;
-    const bool miraIzquierda = p.orientacion == 2;
+    const bool miraIzquierda = p.orientacion == DIR_IZQUIERDA;
     const float frente = miraIzquierda ? pL : pR;
     const float espalda = miraIzquierda ? pR : pL;
-    const bool frenteDentro = dentroAbierto(frente, bL, bR);
-    const bool espaldaDentro = dentroAbierto(espalda, bL, bR);
-    const bool espaldaToca = dentroCerrado(espalda, bL, bR) || (bL < px && px <= bR);
+    const bool frenteDentro = entreAbierto(bL, frente, bR);
+    const bool espaldaDentro = entreAbierto(bL, espalda, bR);
+    const bool espaldaToca = entreCerrado(bL, espalda, bR) || (bL < px && px <= bR);
     // The side tests measure the bubble's height from y - w/2.
-    auto ladoDentro = [&](float v) { return dentroAbierto(v, y - w / 2, y + h / 2); };
+    auto ladoDentro = [&](float v) { return entreAbierto(y - w / 2, v, y + h / 2); };
     const bool ladoAlcanzado = ladoDentro(py + ph / 4) || ladoDentro(py - ph / 2);
     const float pies = py + ph / 2;
 
-    const bool encima = (dentroAbierto(pR, bL, bR) || (px - pw < bR && bL < pL)) &&
-                        dentroAbierto(pies, y - h / 2, y + h / 2) && p.cayendo;
+    const bool encima = (entreAbierto(bL, pR, bR) || (px - pw < bR && bL < pL)) &&
+                        entreAbierto(y - h / 2, pies, y + h / 2) && p.cayendo;
     if (encima) {
-        const bool saltoPulsado = IsKeyDown(numero == 1 ? teclaSaltarJ1 : teclaSaltarJ2);
+        const bool saltoPulsado = p.saltoMantenido;
         if (p.peticionRebote == 0 && !saltoPulsado) {
             liberado = reventarPor(p, numero, direccionAgua);
             return true;
@@ -197,7 +195,7 @@ bool Pompa::tratarJugador(EstadoJugador& p, int numero, unsigned char& direccion
         }
         return false;
     }
-    if ((espaldaDentro && ladoAlcanzado) || (dentroCerrado(py - ph / 2, y - h / 2, y + h / 2) && espaldaToca)) {
+    if ((espaldaDentro && ladoAlcanzado) || (entreCerrado(y - h / 2, py - ph / 2, y + h / 2) && espaldaToca)) {
         liberado = reventarPor(p, numero, direccionAgua);
         return true;
     }

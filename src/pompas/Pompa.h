@@ -42,11 +42,6 @@ struct Paredes {
 // step) decides the catching, this object the rest of its life.
 class Pompa {
 public:
-    // Each player's jump key, read by every bubble: landing on a bubble with it
-    // held bounces instead of popping. The game copies the settings here.
-    static inline int teclaSaltarJ1 = KEY_UP;
-    static inline int teclaSaltarJ2 = KEY_W;
-
     Pompa() = default;
     // soplada: blown by a player (travels and grows first); otherwise it floats
     // from the start. vida: frames it lasts, VIDA_ETERNA for never.

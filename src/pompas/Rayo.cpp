@@ -1,6 +1,6 @@
 #include "pompas/Rayo.h"
 
-#include "pompas/Reescalado.h"
+#include "comun/Reescalado.h"
 
 #include <initializer_list>
 

@@ -13,7 +13,7 @@
 #include "harness/AjustesGuardados.h"
 #include "harness/Entrada.h"
 #include "main/Juego.h"
-#include "main/TablaNiveles.h"
+#include "nivel/TablaNiveles.h"
 
 namespace {
 

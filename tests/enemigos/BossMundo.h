@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "comun/Reloj.h"
 #include "enemigos/Boss.h"
 #include "frutas/Frutas.h"
 #include "harness/Ventana.h"
@@ -111,7 +112,7 @@ private:
     std::map<std::shared_ptr<Enemigo>, Marcas> marcas;
 
     void ajustarRelojes() {
-        const long long real = Frutas::milisegundos();
+        const long long real = milisegundos();
         for (const auto& e : mundo->enemigos) {
             if (e->tipo != TIPO_JEFE) continue;
             auto& b = static_cast<Boss&>(*e);

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "comun/Recursos.h"
 #include "enemigos/BossMundo.h"
-#include "main/Recursos.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "comun/Reloj.h"
 #include "enemigos/Bola.h"
 #include "enemigos/Escena.h"
 #include "frutas/Frutas.h"
@@ -107,12 +108,12 @@ TEST_F(Fantasmas, NoLanzaOtraBolaHastaCincoSegundosDespues) {
     ASSERT_NE(bola(), nullptr);
     // Hold the release at "just now" whatever the speed of the machine.
     for (int i = 0; i < 300; ++i) {
-        f->ultimoLanzamiento = Frutas::milisegundos();
+        f->ultimoLanzamiento = milisegundos();
         paso();
         EXPECT_FALSE(f->lanzando);
     }
     mundo->enemigos.erase(mundo->enemigos.begin() + 1, mundo->enemigos.end());
-    f->ultimoLanzamiento = Frutas::milisegundos() - Fantasma::ESPERA_LANZAMIENTO - 1;
+    f->ultimoLanzamiento = milisegundos() - Fantasma::ESPERA_LANZAMIENTO - 1;
     EXPECT_LT(hastaLaBola(60), 60);
 }
 

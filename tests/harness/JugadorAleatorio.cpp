@@ -28,7 +28,7 @@ void JugadorAleatorio::moverJugador(const Juego& juego) {
     const Jugador& j = juego.jugador1;
     if (horizontal.restante == 0) {
         const int eleccion = entre(0, 4);  // standing is rarer than walking
-        const int tecla = eleccion == 0 ? 0 : (eleccion <= 2 ? j.teclaIzquierda : j.teclaDerecha);
+        const int tecla = eleccion == 0 ? 0 : (eleccion <= 2 ? j.teclas.izquierda : j.teclas.derecha);
         const int frames = entre(10, 150);
         if (tecla == 0) {
             horizontal.restante = frames;  // stands still that long
@@ -36,9 +36,9 @@ void JugadorAleatorio::moverJugador(const Juego& juego) {
             mantener(horizontal, tecla, frames);
         }
     }
-    if (probabilidad(1.0 / 45)) mantener(salto, j.teclaSaltar, entre(2, 30));
+    if (probabilidad(1.0 / 45)) mantener(salto, j.teclas.saltar, entre(2, 30));
     // Blows come in bursts: a quick tap, often followed by more.
-    if (probabilidad(1.0 / 25)) mantener(soplido, j.teclaEscupir, entre(2, 8));
+    if (probabilidad(1.0 / 25)) mantener(soplido, j.teclas.soplar, entre(2, 8));
 }
 
 void JugadorAleatorio::atenderCabina(const Juego& juego) {

@@ -79,7 +79,7 @@ TEST_F(AccionesJugadorTest, UnaPompaNuevaSoloAlTerminarLaAnterior) {
     for (const Caso c : {Caso{false, 35}, Caso{true, 21}}) {
         SCOPED_TRACE(c.jefe);
         j1->rondaJefe = c.jefe;
-        j1->teclaEscupir = KEY_SPACE;
+        j1->teclas.soplar = KEY_SPACE;
         frames(40);
         mundo->pompas.clear();
         j1->contadorTick = 0;
@@ -100,7 +100,7 @@ TEST_F(AccionesJugadorTest, UnaPompaNuevaSoloAlTerminarLaAnterior) {
         ventana::tocar(*juego, KEY_SPACE);  // one frame too early
         EXPECT_EQ(mundo->pompas.size(), 1u);
         // A key just let go cannot be pressed again on the next frame: blow with another.
-        j1->teclaEscupir = KEY_S;
+        j1->teclas.soplar = KEY_S;
         ventana::tocar(*juego, KEY_S);
         EXPECT_EQ(mundo->pompas.size(), 2u);
     }
@@ -217,7 +217,7 @@ TEST_F(AccionesJugadorTest, ElJefeDerrotadoSeRemataConPuntos) {
 
 TEST_F(AccionesJugadorTest, MuereReapareceParpadeandoYSinVidasQuedaFuera) {
     j1->vidas = 1;
-    j1->aparicionJ1 = {100, 400, 32, 32};
+    j1->aparicion = {100, 400, 32, 32};
     for (int vidas : {1, 0}) {
         SCOPED_TRACE(vidas);
         mundo->enemigos.clear();

@@ -146,13 +146,14 @@ protected:
         jugador.saltoIA = s.saltoIA;
         jugador.contadorAtascoIA = 0;
         // Keys left over from an earlier frame.
-        jugador.iaIzquierda = jugador.iaDerecha = jugador.iaSaltar = jugador.iaEscupir = true;
+        jugador.intencion.izquierda = jugador.intencion.derecha = jugador.intencion.saltar =
+            jugador.intencion.soplar = true;
     }
     void esperarTeclas(const Teclas& t) const {
-        EXPECT_EQ(jugador.iaIzquierda, t.izquierda);
-        EXPECT_EQ(jugador.iaDerecha, t.derecha);
-        EXPECT_EQ(jugador.iaSaltar, t.saltar);
-        EXPECT_EQ(jugador.iaEscupir, t.escupir);
+        EXPECT_EQ(jugador.intencion.izquierda, t.izquierda);
+        EXPECT_EQ(jugador.intencion.derecha, t.derecha);
+        EXPECT_EQ(jugador.intencion.saltar, t.saltar);
+        EXPECT_EQ(jugador.intencion.soplar, t.escupir);
     }
 };
 
@@ -243,24 +244,24 @@ TEST_F(JugadorIADecision, EsperaAbajoTrescientosUnFotogramasYSalta) {
     const Rectangle abajo{X + 100, Y + 3 * L + 1, L, L};
     for (int i = 1; i <= Jugador::ESPERA_ATASCO_IA; ++i) {
         jugador.decidirIA(abajo, TIPO_ROBOT);
-        ASSERT_FALSE(jugador.iaSaltar) << i;
-        ASSERT_TRUE(jugador.iaDerecha) << i;
+        ASSERT_FALSE(jugador.intencion.saltar) << i;
+        ASSERT_TRUE(jugador.intencion.derecha) << i;
         ASSERT_EQ(jugador.contadorAtascoIA, i);
     }
     jugador.decidirIA(abajo, TIPO_ROBOT);
-    EXPECT_TRUE(jugador.iaSaltar);
-    EXPECT_TRUE(jugador.iaDerecha);
+    EXPECT_TRUE(jugador.intencion.saltar);
+    EXPECT_TRUE(jugador.intencion.derecha);
     EXPECT_EQ(jugador.contadorAtascoIA, 0);
     // Frames in the air are not counted.
     jugador.enAire = true;
     jugador.decidirIA(abajo, TIPO_ROBOT);
     EXPECT_EQ(jugador.contadorAtascoIA, 0);
-    EXPECT_FALSE(jugador.iaSaltar);
+    EXPECT_FALSE(jugador.intencion.saltar);
     jugador.enAire = false;
     jugador.rumboIA = 0;
     jugador.decidirIA(abajo, TIPO_ROBOT);
     EXPECT_EQ(jugador.contadorAtascoIA, 1);
-    EXPECT_TRUE(jugador.iaIzquierda);
+    EXPECT_TRUE(jugador.intencion.izquierda);
 }
 
 // ---- Through real frames ----
@@ -410,7 +411,7 @@ TEST(JugadorIAEnElNivel1, AtrapaUnEnemigoSinAyuda) {
     ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
     ASSERT_TRUE(juego->contadorVida.dosJugadores);
 
-    const unsigned int pompaJ2 = juego->jugador2.texturaPompaJ2.id;
+    const unsigned int pompaJ2 = juego->jugador2.texturaPompa.id;
     bool atrapado = false;
     int fotograma = 0;
     // 180 frames of entry flight, then about 20 seconds of play.

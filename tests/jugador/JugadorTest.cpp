@@ -6,11 +6,11 @@
 #include <cmath>
 #include <memory>
 
+#include "comun/Reescalado.h"
 #include "harness/Entrada.h"
 #include "harness/Ventana.h"
 #include "jugador/JuegoEnFixtura.h"
 #include "main/Juego.h"
-#include "main/Reescalado.h"
 
 namespace {
 
@@ -61,9 +61,9 @@ TEST(JugadorCreacion, LineasDeDiagnosticoYValoresIniciales) {
     EXPECT_EQ(j1.pivote.x, 16);
     EXPECT_EQ(j1.entrada, 2);
     EXPECT_EQ(j1.vidas, 2);
-    EXPECT_EQ(j1.aparicionJ1.x, 100);
-    EXPECT_EQ(j1.aparicionJ1.y, 400);
-    EXPECT_EQ(j2.aparicionJ2.x, 700);
+    EXPECT_EQ(j1.aparicion.x, 100);
+    EXPECT_EQ(j1.aparicion.y, 400);
+    EXPECT_EQ(j2.aparicion.x, 700);
     EXPECT_EQ(j2.vidaPompaPorNivel[4], 7200);
     EXPECT_EQ(j2.vidaPompaPorNivel[5], 3600);
     // Without a world the player still flies, lands and plays.
@@ -183,7 +183,7 @@ TEST_F(JugadorTest, RedimensionarEnJuegoEscalaPosicionYTamano) {
     EXPECT_NEAR(j1->destino.x, 400, 1e-2);
     EXPECT_NEAR(j1->pivote.x, 32, 1e-3);
     EXPECT_NEAR(j1->alturaSalto, 120, 1e-3);
-    EXPECT_NEAR(j1->aparicionJ1.x, 200, 1e-3);
+    EXPECT_NEAR(j1->aparicion.x, 200, 1e-3);
     // Still standing on the rescaled floor.
     frames(5);
     EXPECT_FALSE(j1->enAire);

@@ -103,7 +103,7 @@ TEST(Partida, EmpezarPerderYVolverAEmpezar) {
     ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
     EXPECT_TRUE(juego->mapa.rondaActiva);
     EXPECT_EQ(j1.destino.x, 750);
-    EXPECT_EQ(j1.aparicionJ1.x, 100);
+    EXPECT_EQ(j1.aparicion.x, 100);
     while (j1.entrada != 0) ventana::correrFrames(*juego, 1);
     ventana::correrFrames(*juego, 20);
 

@@ -16,7 +16,7 @@
 
 #include "harness/Entrada.h"
 #include "jugador/JuegoEnFixtura.h"
-#include "main/TablaNiveles.h"
+#include "nivel/TablaNiveles.h"
 #include "nivel/Mapa.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "frutas/Frutas.h"
 #include "harness/Ventana.h"
 #include "main/Juego.h"
-#include "main/TablaNiveles.h"
+#include "nivel/TablaNiveles.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include <memory>
 #include <random>
 
+#include "comun/Recursos.h"
 #include "harness/AjustesGuardados.h"
 #include "harness/JugadorAleatorio.h"
 #include "harness/Ventana.h"
 #include "main/Juego.h"
-#include "main/Recursos.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // The sanitizer runtime's own calls (its header does not come with every compiler).

@@ -14,7 +14,7 @@
 #include "harness/Ventana.h"
 #include "main/Juego.h"
 #include "frutas/Frutas.h"
-#include "main/TablaNiveles.h"
+#include "nivel/TablaNiveles.h"
 #include "pompas/Pompa.h"
 
 namespace {

@@ -21,21 +21,16 @@ protected:
     CarpetaDeJuego carpeta;
     std::unique_ptr<Juego> juego;
     float volumenPrevio = 1.0f;
-    int saltosPrevios[2] = {};
 
     void SetUp() override {
         ASSERT_FALSE(carpeta.camino.empty());
         volumenPrevio = GetMasterVolume();
-        saltosPrevios[0] = Pompa::teclaSaltarJ1;
-        saltosPrevios[1] = Pompa::teclaSaltarJ2;
         carpeta.escribir("config_default.ini", FABRICA_DE_PRUEBA);
         frame = [this] { juego->paso(); };
     }
 
     void TearDown() override {
         juego.reset();
-        Pompa::teclaSaltarJ1 = saltosPrevios[0];
-        Pompa::teclaSaltarJ2 = saltosPrevios[1];
         restaurarPantalla(volumenPrevio);
     }
 
@@ -168,14 +163,14 @@ TEST_F(OpcionesEnElJuego, ElArranqueDaALaVentanaSuTamanoYSuModo) {
 TEST_F(OpcionesEnElJuego, EnterEntregaLasTeclasDeSaltoALasPompas) {
     ASSERT_TRUE(guardarAjustes(ajustesDeFabrica(), RUTA_AJUSTES));
     arrancar();
-    EXPECT_EQ(Pompa::teclaSaltarJ1, KEY_UP);
-    EXPECT_EQ(Pompa::teclaSaltarJ2, KEY_W);
+    EXPECT_EQ(juego->jugador1.teclas.saltar, KEY_UP);
+    EXPECT_EQ(juego->jugador2.teclas.saltar, KEY_W);
     teclaSobreControl(TECLA_SALTAR_J1, KEY_RIGHT_SHIFT);
     teclaSobreControl(TECLA_SALTAR_J2, KEY_TAB);
-    EXPECT_EQ(Pompa::teclaSaltarJ1, KEY_UP) << "the game gets new keys with ENTER";
+    EXPECT_EQ(juego->jugador1.teclas.saltar, KEY_UP) << "the game gets new keys with ENTER";
     enter();
-    EXPECT_EQ(Pompa::teclaSaltarJ1, KEY_RIGHT_SHIFT);
-    EXPECT_EQ(Pompa::teclaSaltarJ2, KEY_TAB);
+    EXPECT_EQ(juego->jugador1.teclas.saltar, KEY_RIGHT_SHIFT);
+    EXPECT_EQ(juego->jugador2.teclas.saltar, KEY_TAB);
 }
 
 // "IA P2" hands player 2 to the computer when the screen is left, and back.
@@ -326,9 +321,9 @@ TEST_F(OpcionesEnElJuego, SoloConElTecladoCadaOpcionCambiaSeGuardaYSigueAlArranc
     esperados.altMusic = 2;  // the alternative music read beside the alternative skins
     EXPECT_EQ(juego->opciones.ajustes, esperados);
     EXPECT_TRUE(IsWindowFullscreen());
-    EXPECT_EQ(juego->jugador1.teclaIzquierda, KEY_F1);
-    EXPECT_EQ(juego->jugador2.teclaEscupir, KEY_F8);
-    EXPECT_EQ(Pompa::teclaSaltarJ1, KEY_F3);
+    EXPECT_EQ(juego->jugador1.teclas.izquierda, KEY_F1);
+    EXPECT_EQ(juego->jugador2.teclas.soplar, KEY_F8);
+    EXPECT_EQ(juego->jugador1.teclas.saltar, KEY_F3);
     EXPECT_EQ(juego->creditos.teclaMoneda, KEY_F9);
     EXPECT_EQ(juego->teclaJugar1, KEY_F10);
     EXPECT_EQ(juego->modoEnemigos, 1);

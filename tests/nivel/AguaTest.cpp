@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "enemigos/Enemigo.h"
-#include "nivel/Mapa.h"
 #include "harness/Carpeta.h"
+#include "nivel/Mapa.h"
 
 namespace {
 
@@ -140,10 +140,10 @@ TEST_F(AguaTest, AtrapaJugadoresSinInmunidadYEnemigosVivos) {
     EXPECT_EQ(a.indicePortador, 0);
 
     enemigo.muriendo = true;
-    a.atraparEnemigo(enemigo);
+    enemigo.atraparEnAgua(a);
     EXPECT_FALSE(enemigo.enAgua);
     enemigo.muriendo = false;
-    a.atraparEnemigo(enemigo);
+    enemigo.atraparEnAgua(a);
     EXPECT_TRUE(enemigo.enAgua);
     EXPECT_TRUE(enemigo.atrapadoPorAgua);
     EXPECT_EQ(enemigo.tramoAgua, 0);

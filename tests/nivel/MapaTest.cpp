@@ -10,7 +10,7 @@
 
 #include "harness/Ventana.h"
 #include "harness/Carpeta.h"
-#include "main/Recursos.h"
+#include "comun/Recursos.h"
 
 namespace {
 

@@ -143,7 +143,7 @@ TEST_F(PompaTest, ComoLaTocaUnJugador) {
         mundo->estadoJ1.cayendo = c.cayendo;
         mundo->estadoJ1.pasoEmpuje = 4;
         mundo->estadoJ1.peticionRebote = 0;
-        if (c.saltoPulsado) entrada::pulsar(Pompa::teclaSaltarJ1);
+        mundo->estadoJ1.saltoMantenido = c.saltoPulsado;
         pasos(1);
         entrada::soltarTodo();
         EXPECT_EQ(p->explotando(), c.revienta);

@@ -1,4 +1,4 @@
-#include "main/Recursos.h"
+#include "comun/Recursos.h"
 
 #include <map>
 #include <memory>

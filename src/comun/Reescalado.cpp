@@ -1,20 +1,14 @@
-#include "pompas/Reescalado.h"
-
-#include "main/Reescalado.h"
+#include "comun/Reescalado.h"
 
 void reescalarCentrado(Rectangle& destino, Vector2& pivote, int& ultimoAlto, int& ultimoAncho) {
     // A minimised window (size 0) leaves everything as it was.
     const Reescalado r = reescaladoVentana(ultimoAncho, ultimoAlto);
     if (r.alto) {
-        destino.height = r.nuevoAlto / 14.0625f;
-        destino.y *= r.razonAlto;
-        pivote.y = destino.height / 2;
+        reescalarAlto(destino, pivote, static_cast<float>(r.nuevoAlto), r.razonAlto);
         ultimoAlto = r.nuevoAlto;
     }
     if (r.ancho) {
-        destino.width = r.nuevoAncho / 25.0f;
-        destino.x *= r.razonAncho;
-        pivote.x = destino.width / 2;
+        reescalarAncho(destino, pivote, static_cast<float>(r.nuevoAncho), r.razonAncho);
         ultimoAncho = r.nuevoAncho;
     }
 }

@@ -1,4 +1,4 @@
-#include "main/TablaNiveles.h"
+#include "nivel/TablaNiveles.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "main/TablaNiveles.h"
+#include "nivel/TablaNiveles.h"
 
 #include <gtest/gtest.h>
-
 
 TEST(TablaNiveles, CuotasYRostersDeCadaNivel) {
     const int cuotas[] = {4, 4, 4, 6, 4, 4, 4, 7, 7, 4, 1};

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "enemigos/Enemigo.h"
+#include "comun/Vocabulario.h"
 #include "raylib.h"
 
 // One enemy of a level's roster, in the 800 × 450 design window.

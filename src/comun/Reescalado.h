@@ -1,6 +1,15 @@
 #pragma once
 #include "raylib.h"
 
+// The one size rule of the game's sprites: in any window an ordinary sprite is
+// W / 25 wide and H / 14.0625 high (32 × 32 at 800 × 450), and its position
+// follows the window.
+constexpr float DIVISOR_ANCHO_SPRITE = 25.0f;
+constexpr float DIVISOR_ALTO_SPRITE = 14.0625f;
+
+inline float anchoSprite(float W) { return W / DIVISOR_ANCHO_SPRITE; }
+inline float altoSprite(float H) { return H / DIVISOR_ALTO_SPRITE; }
+
 // How an object that follows the window size rescales this frame. Heights and
 // y positions follow the height ratio, widths and x positions the width ratio.
 //
@@ -34,3 +43,21 @@ inline Reescalado reescaladoVentana(int anchoRecordado, int altoRecordado, int W
 inline Reescalado reescaladoVentana(int anchoRecordado, int altoRecordado) {
     return reescaladoVentana(anchoRecordado, altoRecordado, GetScreenWidth(), GetScreenHeight());
 }
+
+// One axis of a centre-based sprite `veces` ordinary sprites big: its size
+// becomes the rule's, its position scales by `razon`, its pivot stays at half.
+inline void reescalarAlto(Rectangle& destino, Vector2& pivote, float H, float razon, float veces = 1) {
+    destino.height = veces * H / DIVISOR_ALTO_SPRITE;
+    destino.y *= razon;
+    pivote.y = destino.height / 2;
+}
+inline void reescalarAncho(Rectangle& destino, Vector2& pivote, float W, float razon, float veces = 1) {
+    destino.width = veces * W / DIVISOR_ANCHO_SPRITE;
+    destino.x *= razon;
+    pivote.x = destino.width / 2;
+}
+
+// Keeps a centre-based sprite proportional to the window: when the height
+// changed since the size it last saw, its height and y follow the window; the
+// same for the width. Used by bubbles, bolts and fruits.
+void reescalarCentrado(Rectangle& destino, Vector2& pivote, int& ultimoAlto, int& ultimoAncho);
