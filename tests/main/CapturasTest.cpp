@@ -27,6 +27,18 @@ void colocar(Jugador& j, float x) {
     j.enAire = j.cayendo = true;
 }
 
+// A game showing level n with no enemies yet.
+std::unique_ptr<Juego> juegoEnNivel(int n) {
+    auto juego = std::make_unique<Juego>();
+    SetTargetFPS(0);
+    const DatosNivel& d = datosNivel(n);
+    juego->estadoJuego = ESTADO_NIVEL_1;
+    juego->marco.reiniciar(d.ruta("bloque_grande.png"), n);
+    juego->mapa.reiniciar(d.ruta("bloque_pequeno.png"), d.ruta("mapa.txt"));
+    juego->mundo->enemigos.clear();
+    return juego;
+}
+
 }  // namespace
 
 TEST(Capturas, DISABLED_CadaNivelEnAmbosEstilosYPieles) {
@@ -34,14 +46,8 @@ TEST(Capturas, DISABLED_CadaNivelEnAmbosEstilosYPieles) {
     for (int n = 1; n <= NIVEL_JEFE; ++n)
         for (bool plano : {false, true})
             for (bool alternativo : {false, true}) {
-                auto juego = std::make_unique<Juego>();
-                SetTargetFPS(0);
-                const DatosNivel& d = datosNivel(n);
-                juego->estadoJuego = ESTADO_NIVEL_1;
-                juego->marco.reiniciar(d.ruta("bloque_grande.png"), n);
-                juego->mapa.reiniciar(d.ruta("bloque_pequeno.png"), d.ruta("mapa.txt"));
+                auto juego = juegoEnNivel(n);
                 juego->marco.estiloPlano = juego->mapa.estiloPlano = plano;
-                juego->mundo->enemigos.clear();
                 juego->contadorVida.dosJugadores = true;
                 juego->mundo->marcador.jugador2Activo = true;
                 for (Jugador* j : {&juego->jugador1, &juego->jugador2}) j->aspectoAlternativo = alternativo;
@@ -80,14 +86,8 @@ TEST(Capturas, DISABLED_PantallasYJefe) {
         ventana::guardarCaptura("capturas/game_over" + sufijo);
     }
     ventana::restaurarTamano();
-    auto juego = std::make_unique<Juego>();
-    SetTargetFPS(0);
-    const DatosNivel& d = datosNivel(NIVEL_JEFE);
-    juego->estadoJuego = ESTADO_NIVEL_1;
-    juego->marco.reiniciar(d.ruta("bloque_grande.png"), NIVEL_JEFE);
-    juego->mapa.reiniciar(d.ruta("bloque_pequeno.png"), d.ruta("mapa.txt"));
+    auto juego = juegoEnNivel(NIVEL_JEFE);
     GestorPompas& m = *juego->mundo;
-    m.enemigos.clear();
     auto jefe = crearJefe(m);
     jefe->destino.y = 60;
     m.enemigos.push_back(jefe);
