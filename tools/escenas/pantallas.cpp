@@ -278,10 +278,10 @@ Image tarjetaGameOver() {
     Image img = lienzoNuevo(GW, GH, 'k');
     cielo(img, 13);
     pompasLaterales(img, 17, 12, 0.56f, 8);
-    pompaReventada(img, 64, 60, 14, 'l');
-    pompaReventada(img, 338, 150, 11, 's');
+    pompaReventada(img, 52, 56, 14, 'l');
+    pompaReventada(img, 350, 152, 11, 's');
     // The card: a dark plate with a red rim, its centre one text line high.
-    const int cw = 210, ch = 44, cx = (GW - cw) / 2, cy = 103 - ch / 2;
+    const int cw = 246, ch = 44, cx = (GW - cw) / 2, cy = 103 - ch / 2;
     rect(img, cx + 3, cy + 4, cw, ch, 'k');  // drop shadow
     panel(img, cx, cy, cw, ch, 'x', 'k', 'b');
     marco(img, cx + 2, cy + 2, cw - 4, ch - 4, 'r');
