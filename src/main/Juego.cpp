@@ -104,7 +104,10 @@ Juego::Juego(const std::string& rutaAjustes)
     rondaActiva = true;
     estadoJuego = ESTADO_TITULO;
     siguienteEstado = ESTADO_TITULO;
+#ifndef __EMSCRIPTEN__
+    // In a browser the page's refresh sets the pace (see main.cpp).
     SetTargetFPS(60);
+#endif
 }
 
 Juego::~Juego() = default;
