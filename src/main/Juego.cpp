@@ -640,9 +640,7 @@ void Juego::dibujarJuego() {
     marco.dibujarIzquierda();
     mapa.dibujar();
     marco.dibujarDerecha();
-    mundo->marcador.dibujar();
     mundo->agua.dibujar();
-    contadorVida.dibujar();
     if (!jugador1.muerteTerminada) jugador1.dibujar();
     if (contadorVida.dosJugadores && !jugador2.muerteTerminada) jugador2.dibujar();
     mundo->dibujarPompas();
@@ -650,6 +648,10 @@ void Juego::dibujarJuego() {
     mundo->dibujarFrutas();
     for (const Rayo& r : mundo->rayos) r.dibujar();
     mundo->dibujarPuntos();
+    // The score line and the spare lives stay in front of everything.
+    mapa.dibujarEncima();
+    mundo->marcador.dibujar();
+    contadorVida.dibujar();
     if (enDemo) dibujarLetreroDemo();
 }
 

@@ -239,31 +239,9 @@ DisenoOpciones calcularDiseno(int W, int H) {
     }
 }
 
-// The background picture is a frame: its corner bubbles keep their size in
-// the 20-pixel border and its edges stretch; the inside is stretched from a
-// band with no dotted rule, which would run through the items.
-// Positions are in pixels of the 400 x 225 picture.
-constexpr float ANCHO_FONDO = 400, ALTO_FONDO = 225;
-constexpr float ESQUINA_FONDO = 20;
-constexpr float BANDA_LIBRE = 78;  // the first rule's row
-
+// The background picture covers the window, as the title does.
 void dibujarFondo(Texture2D textura, const Rectangle& origen, float W, float H) {
-    const float kx = origen.width / ANCHO_FONDO, ky = origen.height / ALTO_FONDO;
-    const float cortesX[] = {0, ESQUINA_FONDO, ANCHO_FONDO - ESQUINA_FONDO, ANCHO_FONDO};
-    const float pantallaX[] = {0, ESQUINA_FONDO, W - ESQUINA_FONDO, W};
-    const float cortesY[] = {0, ESQUINA_FONDO, BANDA_LIBRE, ALTO_FONDO - ESQUINA_FONDO, ALTO_FONDO};
-    const float pantallaY[] = {0, ESQUINA_FONDO, H - ESQUINA_FONDO, H};
-    const int filaOrigen[] = {0, 1, 3};  // the band between the first rule and the bottom is skipped
-    for (int f = 0; f < 3; ++f) {
-        const int o = filaOrigen[f];
-        for (std::size_t c = 0; c + 1 < std::size(cortesX); ++c) {
-            const Rectangle desde{cortesX[c] * kx, cortesY[o] * ky, (cortesX[c + 1] - cortesX[c]) * kx,
-                                  (cortesY[o + 1] - cortesY[o]) * ky};
-            const Rectangle hasta{pantallaX[c], pantallaY[f], pantallaX[c + 1] - pantallaX[c],
-                                  pantallaY[f + 1] - pantallaY[f]};
-            if (hasta.width > 0 && hasta.height > 0) DrawTexturePro(textura, desde, hasta, {0, 0}, 0, WHITE);
-        }
-    }
+    DrawTexturePro(textura, origen, {0, 0, W, H}, {0, 0}, 0, WHITE);
 }
 
 }  // namespace

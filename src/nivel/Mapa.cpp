@@ -214,11 +214,15 @@ void Mapa::dibujarRonda() const {
              WHITE);
 }
 
+void Mapa::dibujarEncima() const {
+    musica.dibujarAviso(margenSuperiorActual(), margenInferiorActual(), divisorTexto);
+    dibujarBandaSuperior();
+}
+
 void Mapa::dibujar() {
     const escenario::Baldosa actual = escenario::elegir(estiloPlano, textura, texturaPlana, origen, origenPlano);
     if (!cambiando) {
         dibujarBloques(bloques, actual, 0, 0);
-        musica.dibujarAviso(margenSuperiorActual(), margenInferiorActual(), divisorTexto);
         dibujarBandaSuperior();
     } else {
         const float H = static_cast<float>(GetScreenHeight());

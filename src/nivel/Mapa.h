@@ -30,8 +30,11 @@ public:
     // Starts scrolling to the next level (ignored while one scrolls). The game
     // keeps colliding with the current blocks until the scroll ends.
     void cambiarNivel(const std::string& rutaTextura, const std::string& rutaMapa);
-    // Blocks, hurry-up warning, top band and banner; advances and ends a change.
+    // Blocks, top band and banner; advances and ends a change.
     void dibujar();
+    // Drawn over the characters: the hurry-up warning and the band that hides
+    // whatever enters the margin above the playfield, under the score line.
+    void dibujarEncima() const;
     // Arms the "ROUND n / READY !" banner (ignored while it is armed).
     void mostrarRonda(int nivel);
 

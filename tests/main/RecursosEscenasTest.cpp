@@ -70,7 +70,8 @@ TEST(RecursosEscenas, ImagenesSueltas) {
     const Tamano boton = tamanoDe("resources/main_menu/options.png");
     EXPECT_GT(boton.ancho, 0);
     EXPECT_EQ(boton.ancho, boton.alto) << "the options button is drawn into a square";
-    for (const char* ruta : {"resources/main_menu/controls.png", "resources/gameover/pantalla_gameover.png"})
+    for (const char* ruta : {"resources/main_menu/controls.png", "resources/gameover/pantalla_gameover.png",
+                             "resources/gameover/pantalla_gameover_tarjeta.png"})
         EXPECT_GT(tamanoDe(ruta).ancho, 0) << ruta;
 }
 

@@ -489,33 +489,44 @@ TEST_F(MenuOpcionesTest, ElMenuCabeSinSolaparseEnCadaResolucion) {
     }
 }
 
-// The background's frame keeps its corner bubbles in the 20-pixel border and
-// no dotted rule of the picture runs through the menu, at every window size.
+// The background's bubbles, sparkles and block row show at every window
+// size, and none of them runs under a text, a focus bar or a button.
 TEST_F(MenuOpcionesTest, ElFondoNoPasaPorDebajoDelTexto) {
-    constexpr Color REGLA{30, 50, 150, 255};     // the rules' dots (and the frame line)
-    constexpr Color BRILLO{120, 170, 250, 255};  // only the corner bubbles have it
-    const auto igual = [](const unsigned char* p, Color c) { return p[0] == c.r && p[1] == c.g && p[2] == c.b; };
+    // ring and highlight colours of the bubbles and sparkles, and the blocks
+    const Color ADORNOS[] = {{120, 170, 250, 255}, {170, 240, 250, 255}, {200, 150, 250, 255}, {255, 190, 225, 255},
+                             {50, 200, 210, 255},  {244, 244, 250, 255}, {255, 244, 150, 255}, {250, 110, 190, 255}};
+    const auto adorno = [&](const unsigned char* p) {
+        for (const Color& c : ADORNOS)
+            if (p[0] == c.r && p[1] == c.g && p[2] == c.b) return true;
+        return false;
+    };
     for (int i = 0; i < TablaResoluciones::cantidad; ++i) {
         aplicarModoVentana(0, i);
         esperar();
         const int W = GetScreenWidth(), H = GetScreenHeight();
         SCOPED_TRACE(std::to_string(W) + "x" + std::to_string(H));
+        std::vector<Rectangle> zonas;
+        for (int fila = 0; fila < MenuOpciones::NUM_FILAS; ++fila) zonas.push_back(menu->elementoFila(fila).zona);
+        for (int g = 0; g < NUM_GRUPOS; ++g) zonas.push_back(menu->elementoGrupo(g).zona);
+        for (int o : {OPCION_VOLUMEN_MENOS, OPCION_VOLUMEN_MAS}) zonas.push_back(menu->elementoOpcion(o).zona);
+        ElementoMenu pie[2];
+        for (int k = 0, n = menu->lineasPie(pie); k < n; ++k) zonas.push_back(pie[k].zona);
         Image pantalla = LoadImageFromScreen();
         ASSERT_EQ(pantalla.width, W);
         const auto pixel = [&](int x, int y) { return static_cast<const unsigned char*>(pantalla.data) + 4 * (y * W + x); };
-        int reglas = 0, brillos = 0, fueraDelBorde = 0;
-        for (int y = 0; y < H; ++y) {
+        int adornos = 0, bajoTexto = 0;
+        for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
-                const bool dentro = x >= 20 && x < W - 20 && y >= 20 && y < H - 20;
-                if (dentro && igual(pixel(x, y), REGLA)) ++reglas;
-                if (!igual(pixel(x, y), BRILLO)) continue;
-                ++brillos;
-                if (dentro) ++fueraDelBorde;
+                if (!adorno(pixel(x, y))) continue;
+                ++adornos;
+                for (const Rectangle& z : zonas)
+                    if (CheckCollisionPointRec({x + 0.5f, y + 0.5f}, z)) {
+                        ++bajoTexto;
+                        break;
+                    }
             }
-        }
-        EXPECT_EQ(reglas, 0);
-        EXPECT_GT(brillos, 0) << "the corner bubbles are drawn";
-        EXPECT_EQ(fueraDelBorde, 0);
+        EXPECT_GT(adornos, 0) << "the background picture is drawn";
+        EXPECT_EQ(bajoTexto, 0);
         UnloadImage(pantalla);
     }
 }
