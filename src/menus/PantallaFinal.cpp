@@ -1,6 +1,7 @@
 #include "menus/PantallaFinal.h"
 
 #include "comun/Recursos.h"
+#include "comun/Letras.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ void PantallaFinal::dibujar() {
     const int s = tamanoTexto(H);
 
     if (mostrarGameOver) {
-        const int x = (GetScreenWidth() - MeasureText(textoFinal.c_str(), s)) / 2;
-        DrawText(textoFinal.c_str(), x, static_cast<int>(A * 0.5f + m - 20), s, WHITE);
+        const int x = (GetScreenWidth() - Letras::medir(textoFinal.c_str(), s)) / 2;
+        Letras::dibujar(textoFinal.c_str(), x, static_cast<int>(A * 0.5f + m - 20), s, WHITE);
         return;
     }
     dibujarResultados(W, m, A, s);
@@ -94,10 +95,10 @@ void PantallaFinal::dibujarResultados(float W, float m, float A, int s) {
     const std::string texto = jefe ? "BOSS" : std::to_string(nivelAlcanzado);
 
     dibujarPanel(juegoCompletado ? imagenClearP1 : imagenGameOverP1, W * 0.024f, y, altoPanel);
-    DrawText(texto.c_str(), static_cast<int>(W * (jefe ? 0.047f : 0.069f)), yTexto, s, BLACK);
+    Letras::dibujar(texto.c_str(), static_cast<int>(W * (jefe ? 0.047f : 0.069f)), yTexto, s, BLACK);
     if (!dosJugadores) return;
     dibujarPanel(juegoCompletado ? imagenClearP2 : imagenGameOverP2, W * 0.532f, y, altoPanel);
-    DrawText(texto.c_str(), static_cast<int>(W * (jefe ? 0.837f : 0.862f)), yTexto, s, BLACK);
+    Letras::dibujar(texto.c_str(), static_cast<int>(W * (jefe ? 0.837f : 0.862f)), yTexto, s, BLACK);
 }
 
 void PantallaFinal::dibujarPanel(const Texture2D& panel, float x, float y, float alto) {

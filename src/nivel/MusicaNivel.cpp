@@ -1,6 +1,7 @@
 #include "nivel/MusicaNivel.h"
 
 #include "comun/Recursos.h"
+#include "comun/Letras.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void MusicaNivel::dibujarAviso(float T, float B, float divisorTexto) const {
     const int W = GetScreenWidth(), H = GetScreenHeight();
     const int f = divisorTexto > 0 ? static_cast<int>(H / divisorTexto) : 0;
     // Measured at 40 and drawn at f: it sits a little right of the centre.
-    const int m = MeasureText(textoPrisa.c_str(), 40);
-    DrawText(textoPrisa.c_str(), static_cast<int>((W - m) * 0.5f), static_cast<int>((H - T - B) * 0.5f + T - 20),
+    const int m = Letras::medir(textoPrisa.c_str(), 40);
+    Letras::dibujarSobreMapa(textoPrisa.c_str(), static_cast<int>((W - m) * 0.5f), static_cast<int>((H - T - B) * 0.5f + T - 20),
              f, coloresAviso[indiceParpadeo]);
 }
