@@ -3,6 +3,7 @@
 #include <string>
 
 #include "comun/Recursos.h"
+#include "comun/Letras.h"
 
 Creditos::Creditos() {
     tamanoFuente = GetScreenHeight() / divisorFuente;
@@ -23,8 +24,8 @@ void Creditos::dibujar() {
     if (!visible) return;
     tamanoFuente = GetScreenHeight() / divisorFuente;
     const std::string texto = "CREDITS: " + std::to_string(creditos);
-    const int ancho = MeasureText(texto.c_str(), tamanoFuente);
-    DrawText(texto.c_str(), GetScreenWidth() - margenDerecho - ancho,
+    const int ancho = Letras::medir(texto.c_str(), tamanoFuente);
+    Letras::dibujarSobreMapa(texto.c_str(), GetScreenWidth() - margenDerecho - ancho,
              GetScreenHeight() - tamanoFuente - margenInferior, tamanoFuente, RAYWHITE);
 }
 

@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "comun/Recursos.h"
+#include "comun/Letras.h"
 #include "comun/Teclado.h"
 #include "config/Almacen.h"
 #include "enemigos/Alineacion.h"
@@ -389,13 +390,13 @@ void Juego::dibujarAviso() const {
     if (framesAviso <= 0) return;
     const int W = GetScreenWidth(), H = GetScreenHeight();
     const int s = std::max(10, H / 24);
-    const int ancho = std::max(MeasureText(aviso[0].c_str(), s), MeasureText(aviso[1].c_str(), s)) + 2 * s;
+    const int ancho = std::max(Letras::medir(aviso[0].c_str(), s), Letras::medir(aviso[1].c_str(), s)) + 2 * s;
     const Rectangle caja{static_cast<float>((W - ancho) / 2), static_cast<float>(H / 2 - 2 * s),
                          static_cast<float>(ancho), static_cast<float>(4 * s)};
     DrawRectangleRec(caja, Fade(BLACK, 0.95f));
     DrawRectangleLinesEx(caja, 2, RED);
     for (int i = 0; i < 2; ++i)
-        DrawText(aviso[i].c_str(), (W - MeasureText(aviso[i].c_str(), s)) / 2,
+        Letras::dibujar(aviso[i].c_str(), (W - Letras::medir(aviso[i].c_str(), s)) / 2,
                  static_cast<int>(caja.y) + s / 2 + i * (3 * s / 2), s, i == 0 ? RED : RAYWHITE);
 }
 
@@ -661,9 +662,9 @@ void Juego::dibujarLetreroDemo() const {
     const int s = std::max(10, H / 10);
     // Below the middle, clear of the round's own "ROUND 1" and "READY !".
     const int y = H * 3 / 5;
-    DrawText("DEMO", (W - MeasureText("DEMO", s)) / 2, y, s, Fade(RAYWHITE, 0.85f));
+    Letras::dibujarSobreMapa("DEMO", (W - Letras::medir("DEMO", s)) / 2, y, s, Fade(RAYWHITE, 0.85f));
     if (framesDemo / 30 % 2 == 0)
-        DrawText("INSERT COIN", (W - MeasureText("INSERT COIN", s / 2)) / 2, y + s + s / 4, s / 2, YELLOW);
+        Letras::dibujarSobreMapa("INSERT COIN", (W - Letras::medir("INSERT COIN", s / 2)) / 2, y + s + s / 4, s / 2, YELLOW);
 }
 
 void Juego::dibujarOpciones() { opciones.dibujar(); }

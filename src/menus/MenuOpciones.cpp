@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "comun/Recursos.h"
+#include "comun/Letras.h"
 #include "config/ArchivoIni.h"
 #include "menus/NombresTeclas.h"
 #include "menus/ZonaRaton.h"
@@ -140,7 +141,7 @@ constexpr const char* AVISO_TECLA = "Pulse una tecla para asignarla a la funcion
 
 bool ratonSobre(const Rectangle& zona) { return dentroConBordes(GetMousePosition(), zona); }
 
-int medir(const std::string& texto, int tamano) { return MeasureText(texto.c_str(), tamano); }
+int medir(const std::string& texto, int tamano) { return Letras::medir(texto.c_str(), tamano); }
 
 // The longest key name there is, so a control's item is wide enough for any key.
 const std::string& nombreTeclaMasLargo() {
@@ -527,7 +528,7 @@ void MenuOpciones::dibujar() {
     for (int g = 0; g < NUM_GRUPOS; ++g) {
         const ElementoMenu e = elementoGrupo(g);
         const int x = static_cast<int>(e.zona.x), y = static_cast<int>(e.zona.y);
-        DrawText(e.texto.c_str(), x, y, d.tamano, TITULO_GRUPO);
+        Letras::dibujar(e.texto.c_str(), x, y, d.tamano, TITULO_GRUPO);
         const int c = columnaDe(static_cast<GrupoMenu>(g));
         DrawRectangle(x, y + d.tamano + d.tamano / 8, d.anchoColumna[c], std::max(1, d.tamano / 10),
                       Fade(TITULO_GRUPO, 0.5f));
@@ -544,12 +545,12 @@ void MenuOpciones::dibujarFila(int fila) const {
     const int yTexto = y + (static_cast<int>(e.zona.height) - d.tamano) / 2;
     if (enFoco) {
         DrawRectangleRec(e.zona, FONDO_FOCO);
-        DrawText(">", x - d.sangria + d.tamano / 4, yTexto, d.tamano, ROJO);
+        Letras::dibujar(">", x - d.sangria + d.tamano / 4, yTexto, d.tamano, ROJO);
         // A control waiting for its key blinks its frame.
         const bool espera = controlSeleccionado >= 0 && FILAS[fila].tecla == controlSeleccionado;
         if (espera && static_cast<int>(GetTime() * 4.0) % 2 == 0) DrawRectangleLinesEx(e.zona, 2, ROJO);
     }
-    DrawText(e.texto.c_str(), x + d.tamano / 4, yTexto, d.tamano, enFoco ? ROJO : COLORES_GRUPOS[FILAS[fila].grupo]);
+    Letras::dibujar(e.texto.c_str(), x + d.tamano / 4, yTexto, d.tamano, enFoco ? ROJO : COLORES_GRUPOS[FILAS[fila].grupo]);
     if (fila != FILA_VOLUMEN) return;
     for (int opcion : {OPCION_VOLUMEN_MENOS, OPCION_VOLUMEN_MAS}) {
         const ElementoMenu b = elementoOpcion(opcion);
@@ -557,7 +558,7 @@ void MenuOpciones::dibujarFila(int fila) const {
         if (sobre) DrawRectangleRec(b.zona, Fade(ROJO, 0.35f));
         DrawRectangleLinesEx(b.zona, std::max(1.0f, d.tamano / 10.0f), enFoco || sobre ? ROJO : WHITE);
         const int w = medir(b.texto, d.tamano);
-        DrawText(b.texto.c_str(), static_cast<int>(b.zona.x + (b.zona.width - w) / 2),
+        Letras::dibujar(b.texto.c_str(), static_cast<int>(b.zona.x + (b.zona.width - w) / 2),
                  static_cast<int>(b.zona.y + (b.zona.height - d.tamano) / 2), d.tamano, sobre ? ROJO : WHITE);
     }
 }
@@ -567,6 +568,6 @@ void MenuOpciones::dibujarPie() const {
     const int n = lineasPie(lineas);
     const Color colores[2] = {controlSeleccionado >= 0 ? WHITE : LIGHTGRAY, WHITE};
     for (int i = 0; i < n; ++i)
-        DrawText(lineas[i].texto.c_str(), static_cast<int>(lineas[i].zona.x), static_cast<int>(lineas[i].zona.y),
+        Letras::dibujar(lineas[i].texto.c_str(), static_cast<int>(lineas[i].zona.x), static_cast<int>(lineas[i].zona.y),
                  diseno().tamano, colores[i]);
 }

@@ -1,5 +1,6 @@
 #include "menus/PantallaFinal.h"
 
+#include "comun/Letras.h"
 #include "comun/Recursos.h"
 
 namespace {
@@ -77,8 +78,8 @@ void PantallaFinal::dibujar() {
 
     if (mostrarGameOver) {
         DrawTexturePro(imagenTarjeta, origenDe(imagenTarjeta), {0, m, W, A}, {0, 0}, 0, WHITE);
-        const int x = (GetScreenWidth() - MeasureText(textoFinal.c_str(), s)) / 2;
-        DrawText(textoFinal.c_str(), x, static_cast<int>(A * 0.5f + m - 20), s, WHITE);
+        const int x = (GetScreenWidth() - Letras::medir(textoFinal.c_str(), s)) / 2;
+        Letras::dibujar(textoFinal.c_str(), x, static_cast<int>(A * 0.5f + m - 20), s, WHITE);
         return;
     }
     dibujarResultados(W, m, A, s);
@@ -112,8 +113,8 @@ void PantallaFinal::dibujarResultados(float W, float m, float A, int s) {
 void PantallaFinal::dibujarEtiqueta(const std::string& texto, float x, float finHueco, int y, int s) const {
     const int ancho = static_cast<int>(finHueco - x);
     int t = s;
-    while (t > 10 && MeasureText(texto.c_str(), t) > ancho) --t;
-    DrawText(texto.c_str(), static_cast<int>(x), y + (s - t) / 2, t, BLACK);
+    while (t > 10 && Letras::medir(texto.c_str(), t) > ancho) --t;
+    Letras::dibujar(texto.c_str(), static_cast<int>(x), y + (s - t) / 2, t, BLACK);
 }
 
 void PantallaFinal::dibujarPanel(const Texture2D& panel, float x, float y, float alto) {

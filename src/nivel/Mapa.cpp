@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "comun/Recursos.h"
+#include "comun/Letras.h"
 
 namespace {
 
@@ -209,8 +210,8 @@ void Mapa::dibujarRonda() const {
     const float T = margenSuperiorActual();
     const float B = margenInferiorActual();
     const int f = static_cast<int>(H / divisorTexto);
-    const int m = MeasureText(textoRonda.c_str(), f);
-    DrawText(textoRonda.c_str(), static_cast<int>((W - m) * 0.5f), static_cast<int>((H - T - B) * 0.5f + T - 20), f,
+    const int m = Letras::medir(textoRonda.c_str(), f);
+    Letras::dibujarSobreMapa(textoRonda.c_str(), static_cast<int>((W - m) * 0.5f), static_cast<int>((H - T - B) * 0.5f + T - 20), f,
              WHITE);
 }
 

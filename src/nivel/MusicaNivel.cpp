@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "comun/Letras.h"
 #include "comun/Recursos.h"
 
 namespace {
@@ -102,11 +103,12 @@ void MusicaNivel::dibujarAviso(float T, float B, float divisorTexto) const {
     const int W = GetScreenWidth(), H = GetScreenHeight();
     const int f = divisorTexto > 0 ? static_cast<int>(H / divisorTexto) : 0;
     // Measured at 40 and drawn at f: it sits a little right of the centre.
-    const int m = MeasureText(textoPrisa.c_str(), 40);
+    const int m = Letras::medir(textoPrisa.c_str(), 40);
     const int x = static_cast<int>((W - m) * 0.5f), y = static_cast<int>((H - T - B) * 0.5f + T - 20);
     // A dark plate keeps it readable where it crosses a platform.
-    const int margen = std::max(2, f / 4);
-    DrawRectangle(x - margen, y - margen, MeasureText(textoPrisa.c_str(), f) + 2 * margen, f + 2 * margen,
+    const int alto = 10 * Letras::escala(f);
+    const int margen = std::max(2, alto / 4);
+    DrawRectangle(x - margen, y - margen, Letras::medir(textoPrisa.c_str(), f) + 2 * margen, alto + 2 * margen,
                   Fade(BLACK, 0.85f));
-    DrawText(textoPrisa.c_str(), x, y, f, coloresAviso[indiceParpadeo]);
+    Letras::dibujar(textoPrisa.c_str(), x, y, f, coloresAviso[indiceParpadeo]);
 }

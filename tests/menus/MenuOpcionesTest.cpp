@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/Letras.h"
 #include "config/AjustesCarpeta.h"
 #include "menus/MenuOpcionesManejo.h"
 
@@ -453,7 +454,7 @@ TEST_F(MenuOpcionesTest, ElMenuCabeSinSolaparseEnCadaResolucion) {
         for (int g = 0; g < NUM_GRUPOS; ++g) todos.push_back(menu->elementoGrupo(g));
         for (int o : {OPCION_VOLUMEN_MENOS, OPCION_VOLUMEN_MAS}) {
             const ElementoMenu b = menu->elementoOpcion(o);
-            EXPECT_GE(b.zona.width, MeasureText("W", d.tamano));
+            EXPECT_GE(b.zona.width, Letras::medir("W", d.tamano));
             EXPECT_GE(b.zona.height, d.tamano);
             todos.push_back(b);
         }
@@ -478,7 +479,7 @@ TEST_F(MenuOpcionesTest, ElMenuCabeSinSolaparseEnCadaResolucion) {
             EXPECT_GE(z.y, 0);
             EXPECT_LE(z.x + z.width, r.ancho);
             EXPECT_LE(z.y + z.height, r.alto);
-            EXPECT_GE(z.width, MeasureText(todos[a].texto.c_str(), d.tamano) * (todos[a].texto.size() > 1))
+            EXPECT_GE(z.width, Letras::medir(todos[a].texto.c_str(), d.tamano) * (todos[a].texto.size() > 1))
                 << "the text fits its item";
             // The two prompts share the footer's first line.
             for (std::size_t b = a + 1; b < todos.size(); ++b) {
