@@ -9,7 +9,7 @@ int main() {
     abrirVentana();
     {
         auto juego = std::make_unique<Juego>(carpetas.ajustes);
-        while (!WindowShouldClose()) juego->paso();
+        while (!juego->terminado()) juego->paso();
     }
     cerrarVentana();
     return 0;
