@@ -145,7 +145,7 @@ bool leerDescriptor(int descriptor, std::string& bytes) {
 // Puts content at the start of the file and cuts it there.
 bool sustituirContenido(int descriptor, const std::string& contenido) {
     return lseek(descriptor, 0, SEEK_SET) == 0 && escribirTodo(descriptor, contenido) &&
-           ftruncate(descriptor, static_cast<off_t>(contenido.size())) == 0 && fsync(descriptor) == 0;
+           ftruncate(descriptor, static_cast<off_t>(contenido.size())) == 0 && asentarArchivo(descriptor);
 }
 
 mode_t modoNuevoArchivo() {
@@ -201,7 +201,7 @@ bool reemplazarArchivo(const std::string& ruta, const std::string& contenido) {
     const int descriptor = mkstemp(&nombre[0]);
     if (descriptor < 0) return existe && S_ISREG(previo.st_mode) && escribirEnSitio(destino, contenido);
     bool correcto = fchmod(descriptor, modo) == 0 && escribirTodo(descriptor, contenido) &&
-                    fsync(descriptor) == 0;
+                    asentarArchivo(descriptor);
     correcto = ::close(descriptor) == 0 && correcto;
     correcto = correcto && std::rename(nombre.c_str(), destino.c_str()) == 0;
     if (!correcto) ::unlink(nombre.c_str());

@@ -110,7 +110,10 @@ Juego::Juego(const std::string& rutaAjustes)
     rondaActiva = true;
     estadoJuego = ESTADO_TITULO;
     siguienteEstado = ESTADO_TITULO;
+#ifndef __EMSCRIPTEN__
+    // In a browser the page's refresh sets the pace (see main.cpp).
     SetTargetFPS(FPS_JUEGO);
+#endif
     conFoco = lectorFoco();
     // ESC is the game's own key: it goes back, pauses or quits by screen.
     SetExitKey(KEY_NULL);
@@ -181,7 +184,10 @@ void Juego::seguirFoco() {
     if (foco == conFoco) return;
     conFoco = foco;
     fpsObjetivo = foco ? FPS_JUEGO : FPS_SIN_FOCO;
+#ifndef __EMSCRIPTEN__
+    // A browser slows a page out of sight by itself.
     SetTargetFPS(fpsObjetivo);
+#endif
     const bool jugando = estadoJuego >= ESTADO_NIVEL_1 && estadoJuego <= ESTADO_JEFE && !enDemo;
     if (!foco && jugando && !pausado) pausar(true);
 }

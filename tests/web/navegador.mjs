@@ -55,7 +55,7 @@ export async function abrirNavegador({ perfil } = {}) {
     const [pagina] = await navegador.pages();
     await pagina.setViewport({ width: 1000, height: 620 });
     pagina.on("console", (m) => mensajes.push({ tipo: m.type(), texto: m.text() }));
-    pagina.on("pageerror", (e) => mensajes.push({ tipo: "error", texto: String(e) }));
+    pagina.on("pageerror", (e) => mensajes.push({ tipo: "error", texto: process.env.WEB_TODO ? String(e.stack) : String(e) }));
     pagina.on("requestfailed", (r) => mensajes.push({ tipo: "error", texto: `${r.url()}: ${r.failure()?.errorText}` }));
     await pagina.evaluateOnNewDocument(contarCuadros);
     return {
