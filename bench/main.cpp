@@ -336,11 +336,13 @@ void cpuPorModo(benchmark::State& state) {
     focoDelBanco = modo != 2;
     ventana::correrFrames(*juego, 10);
     double parte = 0;
+    bool pausado = false;
     for (auto _ : state) {
         const auto t0 = Reloj::now();
         const double c0 = segundosDeCpu();
         while (segundosDesde(t0) < 4.0) juego->paso();
         parte = (segundosDeCpu() - c0) / segundosDesde(t0);
+        pausado = juego->pausado;
         state.SetIterationTime(segundosDesde(t0));
     }
     focoDelBanco = true;
@@ -352,6 +354,7 @@ void cpuPorModo(benchmark::State& state) {
     }
     SetTargetFPS(0);
     resultados.cpu[modo] = parte;
+    state.counters["pausado"] = pausado;
     state.counters["cpu_pct"] = parte * 100;
 }
 

@@ -1,6 +1,8 @@
 #include "main/Juego.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdarg>
 #include <initializer_list>
 #include <cstdio>
@@ -120,6 +122,29 @@ Juego::Juego(const std::string& rutaAjustes)
 }
 
 bool (*Juego::lectorFoco)() = IsWindowFocused;
+bool Juego::ritmoPropio = true;
+
+// Full rate in play and on the menus; fewer frames paused, fewer still
+// without the focus.
+void Juego::elegirRitmo() {
+    const int fps = !conFoco ? FPS_SIN_FOCO : (pausado ? FPS_PAUSA : FPS_JUEGO);
+    if (fps == fpsObjetivo) return;
+    fpsObjetivo = fps;
+#ifndef __EMSCRIPTEN__
+    // A browser sets the pace of a page, and slows one out of sight itself.
+    if (ritmoPropio) SetTargetFPS(fps == FPS_JUEGO ? FPS_JUEGO : 0);
+#endif
+    siguienteFrame = GetTime();
+}
+
+void Juego::dormirHastaElFrame() {
+#ifndef __EMSCRIPTEN__
+    if (!ritmoPropio || fpsObjetivo == FPS_JUEGO) return;
+    const double ahora = GetTime();
+    if (siguienteFrame > ahora) std::this_thread::sleep_for(std::chrono::duration<double>(siguienteFrame - ahora));
+    siguienteFrame = std::max(siguienteFrame, ahora) + 1.0 / fpsObjetivo;
+#endif
+}
 
 Juego::~Juego() {
     if (fotoPausa.id != 0) UnloadRenderTexture(fotoPausa);
@@ -166,7 +191,9 @@ void Juego::paso() {
     BeginDrawing();
     ClearBackground(BLACK);
     dibujar();
+    elegirRitmo();
     EndDrawing();
+    dormirHastaElFrame();
     estadoJuego = siguienteEstado;
 }
 
@@ -176,18 +203,13 @@ bool Juego::terminado() {
     return cerrada || salir;
 }
 
-// A window without the focus pauses play and draws a few frames a second,
-// so that it costs next to nothing; with the focus back it draws at full
-// rate again (the pause stays until the player ends it).
+// A window without the focus pauses play and draws a few frames a second
+// (elegirRitmo), so that it costs next to nothing; with the focus back it
+// draws at full rate again (the pause stays until the player ends it).
 void Juego::seguirFoco() {
     const bool foco = lectorFoco();
     if (foco == conFoco) return;
     conFoco = foco;
-    fpsObjetivo = foco ? FPS_JUEGO : FPS_SIN_FOCO;
-#ifndef __EMSCRIPTEN__
-    // A browser slows a page out of sight by itself.
-    SetTargetFPS(fpsObjetivo);
-#endif
     const bool jugando = estadoJuego >= ESTADO_NIVEL_1 && estadoJuego <= ESTADO_JEFE && !enDemo;
     if (!foco && jugando && !pausado) pausar(true);
 }
@@ -751,12 +773,12 @@ void Juego::dibujarJuegoPausado() {
         BeginTextureMode(fotoPausa);
         ClearBackground(BLACK);
         dibujarJuego();
+        dibujarPausa();
         EndTextureMode();
         fotoPausaLista = true;
     }
     // A picture drawn into a texture stands upside down.
     DrawTextureRec(fotoPausa.texture, {0, 0, static_cast<float>(W), -static_cast<float>(H)}, {0, 0}, WHITE);
-    dibujarPausa();
 }
 
 // The frame dimmed, "PAUSE" and the keys that end it.

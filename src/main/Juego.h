@@ -82,7 +82,12 @@ public:
     // Frames per second while the window has the focus, and without it.
     static constexpr int FPS_JUEGO = 60;
     static constexpr int FPS_SIN_FOCO = 10;
+    // Paused, the frame does not change: a few frames a second keep the keys
+    // answered at a fraction of the cost.
+    static constexpr int FPS_PAUSA = 12;
     int fpsObjetivo = FPS_JUEGO;
+    // The game sets raylib's frame rate itself (tests run unpaced).
+    static bool ritmoPropio;
     // How the game asks whether the window has the focus (the window's own
     // answer; tests put theirs).
     static bool (*lectorFoco)();
@@ -148,6 +153,11 @@ private:
     std::vector<Jugador> jugadoresIniciales;
     bool conFoco = true;
     void seguirFoco();
+    void elegirRitmo();
+    // Below full rate the game sleeps to its next frame itself: raylib's own
+    // wait spins through its last twentieth, a floor of 5 % of a core.
+    double siguienteFrame = 0;
+    void dormirHastaElFrame();
     void alternarPantallaCompleta();
 
     // Pause: entered and left by the same keys; Q or Back quits to the title.

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     // A hidden window has no focus to lose: the tests that need focus
     // changes make their own.
     Juego::lectorFoco = [] { return true; };
+    Juego::ritmoPropio = false;
     int resultado = RUN_ALL_TESTS();
     cerrarVentana();
     return resultado;

@@ -161,10 +161,11 @@ TEST_F(Pausa, SinFocoLaPartidaSePausaYVaDespacio) {
     focoDePrueba = true;
     juego->paso();
     SetTargetFPS(0);
-    EXPECT_EQ(juego->fpsObjetivo, Juego::FPS_JUEGO);
+    EXPECT_EQ(juego->fpsObjetivo, Juego::FPS_PAUSA) << "paused still";
     EXPECT_TRUE(juego->pausado) << "the player resumes";
     tecla(KEY_P);
     EXPECT_FALSE(juego->pausado);
+    EXPECT_EQ(juego->fpsObjetivo, Juego::FPS_JUEGO);
 }
 
 // F11 and Alt+ENTER switch to full screen and back to the options' window
