@@ -6,10 +6,13 @@
 //   - start-up to the first presented frame (a fresh process each time);
 //   - peak resident memory of a whole game (a fresh process);
 //   - memory of saving the settings into a hostile 10 MB config.ini made of
-//     section headers (a fresh process).
+//     section headers (a fresh process);
+//   - the process's CPU share at the game's own frame rate in play, paused,
+//     and with the window out of focus.
 // The results end in a table (Markdown) with the target of each measure.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -219,6 +222,7 @@ struct Resultados {
     double arranque = 0, arranqueDesnudo = 0;
     long picoKB = 0;
     long ajustesKB = 0, guardarAjustesKB = 0;
+    double cpu[3] = {};  // share of one core: playing, paused, unfocused
 } resultados;
 
 void ajustarVentana(int ancho, int alto) {
@@ -352,6 +356,50 @@ void memoriaDeGuardarAjustesHostiles(benchmark::State& state) {
     }
     state.counters["archivo_MB"] = resultados.ajustesKB / 1024.0;
     state.counters["crecimiento_MB"] = resultados.guardarAjustesKB / 1024.0;
+double segundosDeCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+bool focoDelBanco = true;
+
+// The CPU time of the whole process over the wall time while the game runs
+// at its own pace for a few seconds: 0 playing the busy scene, 1 paused in
+// it, 2 with the window out of focus (which also pauses).
+void cpuPorModo(benchmark::State& state) {
+    const int modo = static_cast<int>(state.range(0));
+    ajustarVentana(800, 450);
+    escena::montarCargada(*juego);
+    SetTargetFPS(Juego::FPS_JUEGO);
+    if (modo == 1) {
+        entrada::pulsar(KEY_P);
+        juego->paso();
+        entrada::soltar(KEY_P);
+    }
+    focoDelBanco = modo != 2;
+    ventana::correrFrames(*juego, 10);
+    double parte = 0;
+    bool pausado = false;
+    for (auto _ : state) {
+        const auto t0 = Reloj::now();
+        const double c0 = segundosDeCpu();
+        while (segundosDesde(t0) < 4.0) juego->paso();
+        parte = (segundosDeCpu() - c0) / segundosDesde(t0);
+        pausado = juego->pausado;
+        state.SetIterationTime(segundosDesde(t0));
+    }
+    focoDelBanco = true;
+    juego->paso();
+    if (juego->pausado) {
+        entrada::pulsar(KEY_P);
+        juego->paso();
+        entrada::soltar(KEY_P);
+    }
+    SetTargetFPS(0);
+    resultados.cpu[modo] = parte;
+    state.counters["pausado"] = pausado;
+    state.counters["cpu_pct"] = parte * 100;
 }
 
 const char* cumple(bool si) { return si ? "yes" : "**no**"; }
@@ -380,6 +428,12 @@ void imprimirTabla() {
     std::printf("| Memory a settings save adds at its peak, config.ini of %.1f MB of section headers | %.1f MB "
                 "(%.1f × the file) | ≤ 10 × the file | %s |\n",
                 r.ajustesKB / 1024.0, r.guardarAjustesKB / 1024.0, veces, cumple(r.ajustesKB > 0 && veces <= 10));
+    std::printf("| CPU share at 60 fps in play, busiest scene, 800 × 450 | %.1f %% of a core | — | — |\n",
+                r.cpu[0] * 100);
+    const char* modos[] = {"", "paused", "unfocused (10 fps, paused)"};
+    for (int m = 1; m < 3; ++m)
+        std::printf("| CPU share %s | %.1f %% (%.2f × play) | ≤ 0.25 × play | %s |\n", modos[m], r.cpu[m] * 100,
+                    r.cpu[0] > 0 ? r.cpu[m] / r.cpu[0] : 0, cumple(r.cpu[m] <= r.cpu[0] / 4));
 }
 
 }  // namespace
@@ -396,6 +450,8 @@ int main(int argc, char** argv) {
     AjustesGuardados ajustesDelJugador;
     SetTraceLogLevel(LOG_WARNING);
     abrirVentana();
+    // The hidden window has no focus to lose but where cpu_por_modo says so.
+    Juego::lectorFoco = [] { return focoDelBanco; };
     {
         auto propio = std::make_unique<Juego>();
         juego = propio.get();
@@ -418,6 +474,9 @@ int main(int argc, char** argv) {
             ->Iterations(1)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("memoria_de_guardar_ajustes_hostiles", memoriaDeGuardarAjustesHostiles)
             ->Iterations(1)->Unit(benchmark::kMillisecond);
+        // 0: playing; 1: paused; 2: out of focus.
+        benchmark::RegisterBenchmark("cpu_por_modo", cpuPorModo)
+            ->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();
         juego = nullptr;
     }

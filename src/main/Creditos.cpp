@@ -11,7 +11,8 @@ Creditos::Creditos() {
 }
 
 void Creditos::actualizar() {
-    const bool abajo = IsKeyDown(teclaMoneda);
+    bool abajo = IsKeyDown(teclaMoneda);
+    for (int mando = 0; mando < MANDOS; ++mando) abajo = abajo || botonAbajo(mando, botonesMoneda[mando]);
     if (abajo && !teclaPulsada) {
         ++creditos;
         teclaPulsada = true;

@@ -36,7 +36,7 @@ int main() {
 #else
     {
         auto juego = std::make_unique<Juego>(carpetas.ajustes);
-        while (!WindowShouldClose()) juego->paso();
+        while (!juego->terminado()) juego->paso();
     }
     cerrarVentana();
 #endif

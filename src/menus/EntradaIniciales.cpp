@@ -36,11 +36,15 @@ bool EntradaIniciales::actualizar() {
         agotado = true;
         return true;
     }
-    if (pulsada(teclas.izquierda) || (teclas.izquierda != KEY_LEFT && pulsada(KEY_LEFT)))
+    if (pulsada(teclas.izquierda) || (teclas.izquierda != KEY_LEFT && pulsada(KEY_LEFT)) ||
+        botonPulsado(mando, GAMEPAD_BUTTON_LEFT_FACE_LEFT))
         letras[posicion] = mover(letras[posicion], -1);
-    if (pulsada(teclas.derecha) || (teclas.derecha != KEY_RIGHT && pulsada(KEY_RIGHT)))
+    if (pulsada(teclas.derecha) || (teclas.derecha != KEY_RIGHT && pulsada(KEY_RIGHT)) ||
+        botonPulsado(mando, GAMEPAD_BUTTON_LEFT_FACE_RIGHT))
         letras[posicion] = mover(letras[posicion], 1);
-    if (IsKeyPressed(teclas.saltar) || IsKeyPressed(teclas.soplar) || IsKeyPressed(KEY_ENTER)) ++posicion;
+    if (IsKeyPressed(teclas.saltar) || IsKeyPressed(teclas.soplar) || IsKeyPressed(KEY_ENTER) ||
+        botonPulsado(mando, botones.saltar) || botonPulsado(mando, botones.soplar))
+        ++posicion;
     return posicion >= 3;
 }
 

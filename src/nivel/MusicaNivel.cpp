@@ -50,6 +50,20 @@ void MusicaNivel::actualizar() {
     pasoAviso();
 }
 
+Music* MusicaNivel::pistaActual() const {
+    Music* const* set = pistas[indiceVariante(variantePlaying)];
+    return set[jefePrevio ? JEFE : (prisaPrevia ? PRISA : NORMAL)];
+}
+
+void MusicaNivel::pausar(bool pausa) {
+    Music* pista = pistaActual();
+    if (pista == nullptr) return;
+    if (pausa)
+        PauseMusicStream(*pista);
+    else
+        ResumeMusicStream(*pista);
+}
+
 void MusicaNivel::pasoMusica() {
     if (musicaApagada) return;
     if (variante != variantePlaying) {

@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
     abrirVentana(banderas);
     dl_iterate_phdr(fijarBiblioteca, nullptr);
     SetTargetFPS(0);
+    // A hidden window has no focus to lose: the tests that need focus
+    // changes make their own.
+    Juego::lectorFoco = [] { return true; };
+    Juego::ritmoPropio = false;
     int resultado = RUN_ALL_TESTS();
     cerrarVentana();
     return resultado;
