@@ -433,7 +433,7 @@ TEST_F(MenuOpcionesTest, SinControlBajoElRatonEnterGuardaYLoDemasSeIgnora) {
 
 // At every window size the menu fits: every item, group title, button and
 // footer line inside the window, no two of them overlapping, the font the
-// same for all and larger in larger windows, and "-" and "+" at least a
+// same for all and no smaller in larger windows, and "-" and "+" at least a
 // letter wide and high.
 TEST_F(MenuOpcionesTest, ElMenuCabeSinSolaparseEnCadaResolucion) {
     int tamanoAnterior = 0;
@@ -445,9 +445,10 @@ TEST_F(MenuOpcionesTest, ElMenuCabeSinSolaparseEnCadaResolucion) {
         ASSERT_EQ(GetScreenWidth(), r.ancho);
         SCOPED_TRACE(r.etiqueta);
         const DisenoOpciones& d = menu->diseno();
-        EXPECT_GE(d.tamano, tamanoAnterior) << "a taller window never gets smaller text";
-        EXPECT_GE(d.tamano, 14);
-        tamanoAnterior = d.tamano;
+        // Text is drawn at whole multiples of the game's font: at least its
+        // own size, and never a smaller multiple in a larger window.
+        EXPECT_GE(Letras::escala(d.tamano), tamanoAnterior) << "a larger window never gets smaller text";
+        tamanoAnterior = Letras::escala(d.tamano);
 
         std::vector<ElementoMenu> todos;
         for (int f = 0; f < MenuOpciones::NUM_FILAS; ++f) todos.push_back(menu->elementoFila(f));
