@@ -4,10 +4,15 @@
 //     1920 × 1080, beside a bare raylib loop that draws the same quads, texts
 //     and rectangles in the same run;
 //   - start-up to the first presented frame (a fresh process each time);
-//   - peak resident memory of a whole game (a fresh process).
+//   - peak resident memory of a whole game (a fresh process);
+//   - memory of saving the settings into a hostile 10 MB config.ini made of
+//     section headers (a fresh process);
+//   - the process's CPU share at the game's own frame rate in play, paused,
+//     and with the window out of focus.
 // The results end in a table (Markdown) with the target of each measure.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -23,6 +29,7 @@
 
 #include "Dibujos.h"
 #include "Escena.h"
+#include "config/Ajustes.h"
 #include "harness/AjustesGuardados.h"
 #include "harness/Entrada.h"
 #include "harness/JugadorAleatorio.h"
@@ -41,14 +48,16 @@ double mediana(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// Peak resident memory of this process (VmHWM) in kilobytes.
-long picoResidenteKB() {
+// A figure of this process's /proc status in kilobytes: "VmHWM:" (peak
+// resident memory) or "VmRSS:" (resident now).
+long memoriaKB(const std::string& campo) {
     std::ifstream estado("/proc/self/status");
     std::string linea;
     while (std::getline(estado, linea))
-        if (linea.rfind("VmHWM:", 0) == 0) return std::strtol(linea.c_str() + 6, nullptr, 10);
+        if (linea.rfind(campo, 0) == 0) return std::strtol(linea.c_str() + campo.size(), nullptr, 10);
     return 0;
 }
+long picoResidenteKB() { return memoriaKB("VmHWM:"); }
 
 bool jugando(int estado) { return estado >= ESTADO_NIVEL_1 && estado <= ESTADO_JEFE; }
 
@@ -147,6 +156,33 @@ int partidaEntera(int tubo) {
     return write(tubo, pico.c_str(), pico.size()) == static_cast<ssize_t>(pico.size()) ? 0 : 1;
 }
 
+// The settings saved, as the options screen does, into a config.ini of 10 MB
+// of distinct section headers (a file a broken machine may hold): what the
+// save adds to the resident memory at its peak. Writes the file's size and
+// that growth in kilobytes.
+int ajustesHostiles(int tubo) {
+    const std::filesystem::path carpeta =
+        std::filesystem::temp_directory_path() / ("spumora_bench_ajustes_" + std::to_string(getpid()));
+    std::filesystem::create_directories(carpeta);
+    const std::string ruta = (carpeta / "config.ini").string();
+    long bytes = 0;
+    {
+        std::ofstream archivo(ruta, std::ios::binary);
+        for (long i = 0; bytes < 10L * 1000 * 1000; ++i) {
+            const std::string cabecera = "[s" + std::to_string(i) + "]\n";
+            archivo << cabecera;
+            bytes += static_cast<long>(cabecera.size());
+        }
+    }
+    const long antes = memoriaKB("VmRSS:");
+    const bool guardado = guardarAjustes(ajustesDeFabrica(), ruta);
+    const long crecimiento = picoResidenteKB() - antes;
+    std::filesystem::remove_all(carpeta);
+    if (!guardado) return 1;
+    const std::string salida = std::to_string(bytes / 1024) + " " + std::to_string(crecimiento);
+    return write(tubo, salida.c_str(), salida.size()) == static_cast<ssize_t>(salida.size()) ? 0 : 1;
+}
+
 // Runs this program again in a child mode; returns what it wrote and the
 // seconds from the start to its first byte.
 std::string enHijo(const char* modo, double& segundosPrimerByte) {
@@ -185,6 +221,8 @@ struct Resultados {
     dibujos::Cuenta cuenta800, cuenta1080;
     double arranque = 0, arranqueDesnudo = 0;
     long picoKB = 0;
+    long ajustesKB = 0, guardarAjustesKB = 0;
+    double cpu[3] = {};  // share of one core: playing, paused, unfocused
 } resultados;
 
 void ajustarVentana(int ancho, int alto) {
@@ -308,6 +346,62 @@ void memoriaDeUnaPartida(benchmark::State& state) {
     state.counters["pico_MB"] = resultados.picoKB / 1024.0;
 }
 
+void memoriaDeGuardarAjustesHostiles(benchmark::State& state) {
+    for (auto _ : state) {
+        double s = 0;
+        const std::string salida = enHijo("--ajustes-hostiles", s);
+        char* resto = nullptr;
+        resultados.ajustesKB = std::strtol(salida.c_str(), &resto, 10);
+        resultados.guardarAjustesKB = std::strtol(resto, nullptr, 10);
+    }
+    state.counters["archivo_MB"] = resultados.ajustesKB / 1024.0;
+    state.counters["crecimiento_MB"] = resultados.guardarAjustesKB / 1024.0;
+double segundosDeCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+bool focoDelBanco = true;
+
+// The CPU time of the whole process over the wall time while the game runs
+// at its own pace for a few seconds: 0 playing the busy scene, 1 paused in
+// it, 2 with the window out of focus (which also pauses).
+void cpuPorModo(benchmark::State& state) {
+    const int modo = static_cast<int>(state.range(0));
+    ajustarVentana(800, 450);
+    escena::montarCargada(*juego);
+    SetTargetFPS(Juego::FPS_JUEGO);
+    if (modo == 1) {
+        entrada::pulsar(KEY_P);
+        juego->paso();
+        entrada::soltar(KEY_P);
+    }
+    focoDelBanco = modo != 2;
+    ventana::correrFrames(*juego, 10);
+    double parte = 0;
+    bool pausado = false;
+    for (auto _ : state) {
+        const auto t0 = Reloj::now();
+        const double c0 = segundosDeCpu();
+        while (segundosDesde(t0) < 4.0) juego->paso();
+        parte = (segundosDeCpu() - c0) / segundosDesde(t0);
+        pausado = juego->pausado;
+        state.SetIterationTime(segundosDesde(t0));
+    }
+    focoDelBanco = true;
+    juego->paso();
+    if (juego->pausado) {
+        entrada::pulsar(KEY_P);
+        juego->paso();
+        entrada::soltar(KEY_P);
+    }
+    SetTargetFPS(0);
+    resultados.cpu[modo] = parte;
+    state.counters["pausado"] = pausado;
+    state.counters["cpu_pct"] = parte * 100;
+}
+
 const char* cumple(bool si) { return si ? "yes" : "**no**"; }
 
 void imprimirTabla() {
@@ -330,6 +424,16 @@ void imprimirTabla() {
                 r.arranqueDesnudo * 1e3, r.arranque * 1e3, cumple(r.arranque <= 0.3));
     std::printf("| Peak resident memory of a whole game | %.1f MB | ≤ 150 MB | %s |\n", r.picoKB / 1024.0,
                 cumple(r.picoKB <= 150 * 1024));
+    const double veces = r.ajustesKB > 0 ? static_cast<double>(r.guardarAjustesKB) / r.ajustesKB : 0;
+    std::printf("| Memory a settings save adds at its peak, config.ini of %.1f MB of section headers | %.1f MB "
+                "(%.1f × the file) | ≤ 10 × the file | %s |\n",
+                r.ajustesKB / 1024.0, r.guardarAjustesKB / 1024.0, veces, cumple(r.ajustesKB > 0 && veces <= 10));
+    std::printf("| CPU share at 60 fps in play, busiest scene, 800 × 450 | %.1f %% of a core | — | — |\n",
+                r.cpu[0] * 100);
+    const char* modos[] = {"", "paused", "unfocused (10 fps, paused)"};
+    for (int m = 1; m < 3; ++m)
+        std::printf("| CPU share %s | %.1f %% (%.2f × play) | ≤ 0.25 × play | %s |\n", modos[m], r.cpu[m] * 100,
+                    r.cpu[0] > 0 ? r.cpu[m] / r.cpu[0] : 0, cumple(r.cpu[m] <= r.cpu[0] / 4));
 }
 
 }  // namespace
@@ -338,6 +442,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--arranque") == 0) return arranque(std::atoi(argv[2]));
     if (argc == 3 && std::strcmp(argv[1], "--arranque-desnudo") == 0) return arranqueDesnudo(std::atoi(argv[2]));
     if (argc == 3 && std::strcmp(argv[1], "--partida") == 0) return partidaEntera(std::atoi(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--ajustes-hostiles") == 0) return ajustesHostiles(std::atoi(argv[2]));
 
     benchmark::Initialize(&argc, argv);
     // The games of the bench (and of its child processes) start from the
@@ -345,6 +450,8 @@ int main(int argc, char** argv) {
     AjustesGuardados ajustesDelJugador;
     SetTraceLogLevel(LOG_WARNING);
     abrirVentana();
+    // The hidden window has no focus to lose but where cpu_por_modo says so.
+    Juego::lectorFoco = [] { return focoDelBanco; };
     {
         auto propio = std::make_unique<Juego>();
         juego = propio.get();
@@ -365,6 +472,11 @@ int main(int argc, char** argv) {
             ->Arg(0)->Arg(1)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("memoria_de_una_partida", memoriaDeUnaPartida)
             ->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("memoria_de_guardar_ajustes_hostiles", memoriaDeGuardarAjustesHostiles)
+            ->Iterations(1)->Unit(benchmark::kMillisecond);
+        // 0: playing; 1: paused; 2: out of focus.
+        benchmark::RegisterBenchmark("cpu_por_modo", cpuPorModo)
+            ->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();
         juego = nullptr;
     }

@@ -70,9 +70,15 @@ tecla space
 captura nivel1_jugando
 distintas nivel1_quieto nivel1_jugando || falla "walking, jumping and blowing changed nothing"
 
-# ESCAPE closes the game with status 0.
+# ESCAPE in play pauses: the frame stays, dimmed under "PAUSE"; Q quits to
+# the title, where ESCAPE closes the game with status 0.
+tecla Escape
+captura pausa
+distintas nivel1_jugando pausa || falla "ESCAPE in play did not pause"
+tecla q
+sleep 1
 cerrarConEscape
 
 # Standard output carries the game's diagnostic lines only.
 grep -q "Anchura y altura de un fotograma" out.txt || falla "no start-up line on standard output"
-echo "ok: window, options, config.ini through its link on ENTER, coin, level 1, walk/jump/blow, ESCAPE"
+echo "ok: window, options, config.ini through its link on ENTER, coin, level 1, walk/jump/blow, pause, quit to the title, ESCAPE"

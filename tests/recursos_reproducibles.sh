@@ -7,11 +7,11 @@ raiz=$(pwd)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 mkdir -p "$dir/tools" "$dir/resources"
-cp -r "$raiz/tools/comun" "$raiz/tools/escenas" "$raiz/tools/sprites" "$raiz/tools/CMakeLists.txt" "$dir/tools/"
+cp -r "$raiz/tools/comun" "$raiz/tools/escenas" "$raiz/tools/letras" "$raiz/tools/mandos" "$raiz/tools/sprites" "$raiz/tools/CMakeLists.txt" "$dir/tools/"
 cmake -S "$dir/tools" -B "$dir/tools/build" -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 1
 cmake --build "$dir/tools/build" -j"$(nproc)" >/dev/null || { echo "FAIL: building the generators"; exit 1; }
 cd "$dir"
-for g in escenas sprites; do
+for g in escenas letras mandos sprites; do
     "tools/build/$g" >/dev/null || { echo "FAIL: generator $g"; exit 1; }
 done
 fallos=0

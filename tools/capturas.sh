@@ -1,6 +1,7 @@
 #!/bin/sh
 # Pictures to look at after changing resources/: a screenshot of every level in
-# both map looks and both player skins, and a contact sheet of every picture,
+# both map looks and both player skins, the screens around the levels at three
+# window sizes, the boss level, and a contact sheet of every picture,
 # in tests/out/capturas/. Uses the game's test build (make build) in a hidden
 # window.
 set -eu

@@ -14,10 +14,10 @@ add_executable(spumora ${SPUMORA_MAIN})
 set_target_properties(spumora PROPERTIES OUTPUT_NAME index SUFFIX ".html"
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pagina)
 target_link_libraries(spumora PRIVATE spumora_core ${RAYLIB_WEB}/lib/libraylib.a)
-# The loop blocks as on the desktop: Asyncify lets raylib hand each frame back
-# to the browser. Only the direct calls from main() down to raylib's sleep
-# ever unwind, so indirect calls are left uninstrumented (a smaller, faster
-# module). IDBFS keeps the player's files (see config/Almacen.cpp).
+# The browser calls each frame (see main.cpp). Asyncify lets the start-up wait
+# for the player's files to come out of IndexedDB (IDBFS, config/Almacen.cpp);
+# only direct calls from main() down to that wait ever unwind, so indirect
+# calls are left uninstrumented (a smaller, faster module).
 target_link_options(spumora PRIVATE
     -sUSE_GLFW=3 -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0
     -lidbfs.js

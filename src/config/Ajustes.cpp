@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "comun/Mando.h"
 #include "config/ArchivoIni.h"
 #include "config/Numeros.h"
 #include "raylib.h"
@@ -19,6 +20,7 @@ struct ClaveAjuste {
     int minimo;
     int maximo;
     int fabrica;
+    int boton = -1;  // the slot in botones, for a pad button
 };
 
 constexpr int SIN_TECLA = -1;
@@ -47,15 +49,24 @@ constexpr ClaveAjuste CLAVES[] = {
     {"sound", "volumen", SIN_TECLA, &Ajustes::volumen, 0, 10, 5},
     {"sound", "mute_effects", SIN_TECLA, &Ajustes::muteEffects, 0, 1, 0},
     {"global", "Game_mode", SIN_TECLA, &Ajustes::gameMode, 0, 1, 0},
+    // Pads: A jumps, B blows, Start starts, Back inserts a coin.
+    {"gamepad", "p1_jump", SIN_TECLA, nullptr, BOTON_MINIMO, BOTON_MAXIMO, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, BOTON_SALTAR_J1},
+    {"gamepad", "p1_spit", SIN_TECLA, nullptr, BOTON_MINIMO, BOTON_MAXIMO, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT, BOTON_ESCUPIR_J1},
+    {"gamepad", "p1_start", SIN_TECLA, nullptr, BOTON_MINIMO, BOTON_MAXIMO, GAMEPAD_BUTTON_MIDDLE_RIGHT, BOTON_START_J1},
+    {"gamepad", "p1_coin", SIN_TECLA, nullptr, BOTON_MINIMO, BOTON_MAXIMO, GAMEPAD_BUTTON_MIDDLE_LEFT, BOTON_MONEDA_J1},
+    {"gamepad", "p2_jump", SIN_TECLA, nullptr, BOTON_MINIMO, BOTON_MAXIMO, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, BOTON_SALTAR_J2},
+    {"gamepad", "p2_spit", SIN_TECLA, nullptr, BOTON_MINIMO, BOTON_MAXIMO, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT, BOTON_ESCUPIR_J2},
+    {"gamepad", "p2_start", SIN_TECLA, nullptr, BOTON_MINIMO, BOTON_MAXIMO, GAMEPAD_BUTTON_MIDDLE_RIGHT, BOTON_START_J2},
+    {"gamepad", "p2_coin", SIN_TECLA, nullptr, BOTON_MINIMO, BOTON_MAXIMO, GAMEPAD_BUTTON_MIDDLE_LEFT, BOTON_MONEDA_J2},
 };
 
 int& campoDe(Ajustes& ajustes, const ClaveAjuste& clave) {
-    return clave.tecla != SIN_TECLA ? ajustes.teclas[clave.tecla] : ajustes.*(clave.campo);
+    if (clave.tecla != SIN_TECLA) return ajustes.teclas[clave.tecla];
+    if (clave.boton != SIN_TECLA) return ajustes.botones[clave.boton];
+    return ajustes.*(clave.campo);
 }
 
-int campoDe(const Ajustes& ajustes, const ClaveAjuste& clave) {
-    return clave.tecla != SIN_TECLA ? ajustes.teclas[clave.tecla] : ajustes.*(clave.campo);
-}
+int campoDe(const Ajustes& ajustes, const ClaveAjuste& clave) { return campoDe(const_cast<Ajustes&>(ajustes), clave); }
 
 // The key's value in a document, when it is a number inside its range.
 bool valorValido(const DocumentoIni& documento, const ClaveAjuste& clave, int& valor) {

@@ -4,9 +4,11 @@
 
 #include "config/Almacen.h"
 
-// The player's settings: the eleven control keys and ten options, kept in
-// "config.ini" (sections p1, p2, global, screen and sound) beside the high
-// score, which has its own section and is never touched here.
+// The player's settings: the eleven control keys, ten options and both
+// players' pad buttons, kept in "config.ini" (sections p1, p2, global,
+// screen, sound and gamepad) beside the high score, which has its own section
+// and is never touched here. A file from before the pads had their section
+// reads with the factory buttons.
 
 inline constexpr const char* RUTA_AJUSTES = CARPETA_GUARDADO "config.ini";
 inline constexpr const char* RUTA_AJUSTES_FABRICA = "config_default.ini";
@@ -27,6 +29,21 @@ enum IndiceTecla : int {
     NUM_TECLAS
 };
 
+// Positions in Ajustes::botones: each player's pad buttons (the d-pad and the
+// left stick always move).
+enum IndiceBoton : int {
+    BOTON_SALTAR_J1 = 0,
+    BOTON_ESCUPIR_J1,
+    BOTON_START_J1,
+    BOTON_MONEDA_J1,
+    BOTON_SALTAR_J2,
+    BOTON_ESCUPIR_J2,
+    BOTON_START_J2,
+    BOTON_MONEDA_J2,
+    NUM_BOTONES
+};
+inline constexpr int BOTONES_POR_JUGADOR = BOTON_SALTAR_J2;
+
 // raylib keeps the state of key codes 0–511 in fixed arrays; no other code may
 // ever reach IsKeyDown and friends.
 inline constexpr int TECLA_MAXIMA = 511;
@@ -34,6 +51,7 @@ inline constexpr int TECLA_MAXIMA = 511;
 class Ajustes {
 public:
     int teclas[NUM_TECLAS] = {};
+    int botones[NUM_BOTONES] = {};  // raylib GamepadButton codes
     int screenMode = 0;   // 0 windowed, 1 full-screen, 2 full-windowed
     int resolution = 0;   // index into TablaResoluciones
     int iaMode = 0;       // enemy behaviour: 0 "Original", 1 "Dificil"
@@ -72,7 +90,7 @@ Ajustes ajustesDeFabrica();
 // number or outside its valid range takes the value of the factory file
 // instead, or, when that one cannot give it either, the built-in factory
 // value; the other keys keep what the file says. Key codes are valid from 0
-// to 511. Then alt_music 1 with alt_skins 1 becomes 2, and the master volume
+// to 511, pad buttons from 1 to 17. Then alt_music 1 with alt_skins 1 becomes 2, and the master volume
 // follows volumen.
 void leerAjustes(Ajustes& ajustes, const std::string& ruta,
                  const std::string& rutaFabrica = RUTA_AJUSTES_FABRICA);

@@ -31,10 +31,13 @@ void abrirAlmacen() {
     abrirAlmacenWeb(CARPETA_GUARDADO);
 }
 void conservarAlmacen() { conservarAlmacenWeb(); }
+bool asentarArchivo(int) { return true; }
 
 #else
+#include <unistd.h>
 
 void abrirAlmacen() {}
 void conservarAlmacen() {}
+bool asentarArchivo(int descriptor) { return fsync(descriptor) == 0; }
 
 #endif

@@ -19,3 +19,9 @@ void abrirAlmacen();
 
 // Hands the files just written to lasting storage.
 void conservarAlmacen();
+
+// Waits until a written file's bytes are on the disk (fsync), true when they
+// are. In a browser there is no disk to wait for: the whole folder is handed
+// to IndexedDB by conservarAlmacen after the save, and the browser's own
+// fsync would pause the game in the middle of a frame.
+bool asentarArchivo(int descriptor);

@@ -1,12 +1,14 @@
 #include "config/ArchivoIni.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
-#include <unordered_set>
 #include <utility>
 
 #include <dirent.h>
@@ -45,36 +47,81 @@ std::string lineaClave(const std::string& clave, const std::string& valor) {
     return sustituir(clave, "=", "\\=") + "=" + recortar(valor);
 }
 
-void anadirSeccionGenerada(std::vector<std::string>& lineas, const std::string& nombre,
-                           const SeccionIni& seccion) {
-    lineas.push_back("[" + nombre + "]");
-    for (const auto& par : seccion) lineas.push_back(lineaClave(par.first, par.second));
-}
+// A line of the text a save writes: a span of the file's own text or, from
+// its end on, of the text the save makes. A file of a million short lines
+// costs eight bytes a line this way, not a string each.
+struct Tramo {
+    std::uint32_t inicio;
+    std::uint32_t largo;
+};
 
-std::string unirLineas(const std::vector<std::string>& lineas, const char* finLinea = kFinLinea) {
-    std::size_t total = 0;
-    for (const std::string& linea : lineas) total += linea.size() + 2;
-    std::string texto;
-    texto.reserve(total);
-    for (std::size_t i = 0; i < lineas.size(); ++i) {
-        if (i > 0) texto += finLinea;
-        texto += lineas[i];
+// The lines a save writes, joined only once the line ends are chosen.
+class LineasSalida {
+public:
+    explicit LineasSalida(const std::string& original) : original(original) {
+        tramos.reserve(static_cast<std::size_t>(std::count(original.begin(), original.end(), '\n')) + 1);
     }
-    return texto;
-}
 
-// The text to store: lines ended by "\r\n", or by "\n" alone when that would
-// pass the size the reader accepts (a file of many short lines nearly doubles),
-// so a save never makes a file the next start refuses. False when even that is
-// too large.
-bool textoGuardable(const std::string& prefijo, const std::vector<std::string>& lineas, std::string& texto) {
-    texto = prefijo + unirLineas(lineas);
-    if (texto.size() <= ArchivoIni::tamanoMaximo) return true;
-    texto = prefijo + unirLineas(lineas, "\n");
-    if (texto.size() <= ArchivoIni::tamanoMaximo) return true;
-    std::fprintf(stderr, "Spumora: the settings would grow past %zu bytes\n", ArchivoIni::tamanoMaximo);
-    return false;
-}
+    void copiar(Tramo linea) { tramos.push_back(linea); }
+    void anadir(const std::string& linea) { tramos.push_back(hecha(linea)); }
+    void anadirSeccion(const std::string& nombre, const SeccionIni& seccion) {
+        anadir("[" + nombre + "]");
+        for (const auto& par : seccion) anadir(lineaClave(par.first, par.second));
+    }
+    // Lines made here, put before line number en.
+    void insertar(std::size_t en, const std::vector<std::string>& lineas) {
+        std::vector<Tramo> nuevos;
+        for (const std::string& linea : lineas) nuevos.push_back(hecha(linea));
+        tramos.insert(tramos.begin() + static_cast<std::ptrdiff_t>(en), nuevos.begin(), nuevos.end());
+    }
+    std::size_t tamano() const { return tramos.size(); }
+
+    // The text to store: lines ended by "\r\n", or by "\n" alone when that
+    // would pass the size the reader accepts (a file of many short lines nearly
+    // doubles), so a save never makes a file the next start refuses. False when
+    // even that is too large.
+    bool textoGuardable(const std::string& prefijo, std::string& texto) const {
+        for (const char* finLinea : {kFinLinea, "\n"}) {
+            if (tamanoUnido(prefijo, finLinea) > ArchivoIni::tamanoMaximo) continue;
+            unir(prefijo, finLinea, texto);
+            return true;
+        }
+        std::fprintf(stderr, "Spumora: the settings would grow past %zu bytes\n", ArchivoIni::tamanoMaximo);
+        return false;
+    }
+
+private:
+    const std::string& original;
+    std::string hechas;
+    std::vector<Tramo> tramos;
+
+    Tramo hecha(const std::string& linea) {
+        const Tramo tramo{static_cast<std::uint32_t>(original.size() + hechas.size()),
+                          static_cast<std::uint32_t>(linea.size())};
+        hechas += linea;
+        return tramo;
+    }
+
+    std::size_t tamanoUnido(const std::string& prefijo, const char* finLinea) const {
+        std::size_t total = prefijo.size();
+        for (const Tramo& t : tramos) total += t.largo;
+        return tramos.empty() ? total : total + std::strlen(finLinea) * (tramos.size() - 1);
+    }
+
+    void unir(const std::string& prefijo, const char* finLinea, std::string& texto) const {
+        texto.clear();
+        texto.reserve(tamanoUnido(prefijo, finLinea));
+        texto += prefijo;
+        for (std::size_t i = 0; i < tramos.size(); ++i) {
+            if (i > 0) texto += finLinea;
+            const Tramo& t = tramos[i];
+            if (t.inicio < original.size())
+                texto.append(original, t.inicio, t.largo);
+            else
+                texto.append(hechas, t.inicio - original.size(), t.largo);
+        }
+    }
+};
 
 // Whole content of a regular file, refusing anything larger than the limit.
 bool leerBytes(const std::string& ruta, std::string& bytes) {
@@ -85,6 +132,7 @@ bool leerBytes(const std::string& ruta, std::string& bytes) {
     std::ifstream entrada(ruta, std::ios::binary);
     if (!entrada) return false;
     bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char bloque[64 * 1024];
     // The file may grow after stat; the limit holds for what is actually read.
     while (entrada.read(bloque, sizeof bloque) || entrada.gcount() > 0) {
@@ -94,27 +142,47 @@ bool leerBytes(const std::string& ruta, std::string& bytes) {
     return !entrada.bad();
 }
 
-// Splits at line feeds; carriage returns and NUL bytes vanish wherever they
-// stand. Zero bytes give no lines; a final line feed gives a final empty line.
-std::vector<std::string> partirLineas(const std::string& bytes, bool& conMarcaBom) {
-    std::vector<std::string> lineas;
-    std::size_t inicio = 0;
-    conMarcaBom = bytes.size() > 2 && bytes.compare(0, 3, kMarcaBom) == 0;
-    if (conMarcaBom) inicio = 3;
-    if (bytes.empty()) return lineas;
+// A file's text as its lines are read: carriage returns and NUL bytes vanish
+// wherever they stand and lines are split at line feeds, so each line is a
+// span of what is left. Zero bytes give no lines; a final line feed gives a
+// final empty line.
+struct TextoIni {
+    std::string texto;
+    bool conMarcaBom = false;
+    bool sinLineas = true;
+};
 
-    std::string actual;
-    for (std::size_t i = inicio; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\n') {
-            lineas.push_back(std::move(actual));
-            actual.clear();
-        } else if (c != '\r' && c != '\0') {
-            actual += c;
-        }
+bool leerTexto(const std::string& ruta, TextoIni& archivo) {
+    std::string& texto = archivo.texto;
+    if (ruta.empty() || !leerBytes(ruta, texto)) return false;
+    archivo.sinLineas = texto.empty();
+    archivo.conMarcaBom = texto.size() > 2 && texto.compare(0, 3, kMarcaBom) == 0;
+    if (archivo.conMarcaBom) texto.erase(0, 3);
+    texto.erase(std::remove_if(texto.begin(), texto.end(), [](char c) { return c == '\r' || c == '\0'; }),
+                texto.end());
+    return true;
+}
+
+// Calls visitar(tramo, linea, analizada) for every line a document keeps, in
+// order: all but unknown lines and key lines before the first section header.
+template <typename Visitar>
+void recorrerLineas(const TextoIni& archivo, Visitar visitar) {
+    if (archivo.sinLineas) return;
+    const std::string& texto = archivo.texto;
+    bool dentroDeSeccion = false;
+    for (std::size_t inicio = 0;;) {
+        const std::size_t salto = texto.find('\n', inicio);
+        const std::size_t fin = salto == std::string::npos ? texto.size() : salto;
+        const std::string linea = texto.substr(inicio, fin - inicio);
+        const LineaIni analizada = analizarLinea(linea);
+        if (analizada.tipo == TipoLineaIni::Seccion) dentroDeSeccion = true;
+        const bool fuera = analizada.tipo == TipoLineaIni::ClaveValor && !dentroDeSeccion;
+        if (analizada.tipo != TipoLineaIni::Desconocida && !fuera)
+            visitar(Tramo{static_cast<std::uint32_t>(inicio), static_cast<std::uint32_t>(fin - inicio)}, linea,
+                    analizada);
+        if (salto == std::string::npos) return;
+        inicio = salto + 1;
     }
-    lineas.push_back(std::move(actual));
-    return lineas;
 }
 
 bool escribirTodo(int descriptor, const std::string& contenido) {
@@ -145,7 +213,7 @@ bool leerDescriptor(int descriptor, std::string& bytes) {
 // Puts content at the start of the file and cuts it there.
 bool sustituirContenido(int descriptor, const std::string& contenido) {
     return lseek(descriptor, 0, SEEK_SET) == 0 && escribirTodo(descriptor, contenido) &&
-           ftruncate(descriptor, static_cast<off_t>(contenido.size())) == 0 && fsync(descriptor) == 0;
+           ftruncate(descriptor, static_cast<off_t>(contenido.size())) == 0 && asentarArchivo(descriptor);
 }
 
 mode_t modoNuevoArchivo() {
@@ -201,7 +269,7 @@ bool reemplazarArchivo(const std::string& ruta, const std::string& contenido) {
     const int descriptor = mkstemp(&nombre[0]);
     if (descriptor < 0) return existe && S_ISREG(previo.st_mode) && escribirEnSitio(destino, contenido);
     bool correcto = fchmod(descriptor, modo) == 0 && escribirTodo(descriptor, contenido) &&
-                    fsync(descriptor) == 0;
+                    asentarArchivo(descriptor);
     correcto = ::close(descriptor) == 0 && correcto;
     correcto = correcto && std::rename(nombre.c_str(), destino.c_str()) == 0;
     if (!correcto) ::unlink(nombre.c_str());
@@ -215,78 +283,113 @@ bool informar(bool correcto, const std::string& ruta) {
     return correcto;
 }
 
+// Which of the document's sections and keys the file already holds (a key
+// counts under any header of its section), one bit each by entry number.
+class Presencia {
+public:
+    Presencia(const DocumentoIni& documento, const TextoIni& archivo) {
+        std::size_t total = documento.tamano();
+        primeraClave.reserve(documento.tamano());
+        for (const auto& par : documento) {
+            primeraClave.push_back(static_cast<std::uint32_t>(total));
+            total += par.second.tamano();
+        }
+        marcas.assign(total, false);
+        std::size_t seccion = DocumentoIni::npos;
+        recorrerLineas(archivo, [&](Tramo, const std::string&, const LineaIni& analizada) {
+            if (analizada.tipo == TipoLineaIni::Seccion) {
+                seccion = documento.posicion(analizada.nombre);
+                if (seccion != DocumentoIni::npos) marcas[seccion] = true;
+            } else if (analizada.tipo == TipoLineaIni::ClaveValor && seccion != DocumentoIni::npos) {
+                const std::size_t clave = documento.en(seccion).second.posicion(analizada.nombre);
+                if (clave != SeccionIni::npos) marcas[primeraClave[seccion] + clave] = true;
+            }
+        });
+    }
+
+    bool tieneSeccion(std::size_t seccion) const { return marcas[seccion]; }
+    bool tieneClave(std::size_t seccion, std::size_t clave) const { return marcas[primeraClave[seccion] + clave]; }
+
+private:
+    std::vector<std::uint32_t> primeraClave;
+    std::vector<bool> marcas;  // the sections, then the keys of each section
+};
+
 // Builds the output lines of a rewrite: the old file's lines with values
 // updated in place, keys and sections the document no longer has dropped, new
 // keys placed after the last key of their section and new sections appended.
 class Fusion {
 public:
-    Fusion(const DocumentoIni& nuevo, const DocumentoIni& previo) : nuevo(nuevo), previo(previo) {}
+    Fusion(const DocumentoIni& nuevo, const TextoIni& archivo)
+        : nuevo(nuevo), archivo(archivo), presencia(nuevo, archivo), salida(archivo.texto),
+          seccionesCompletadas(nuevo.tamano(), false) {}
 
-    std::vector<std::string> fusionar(const std::vector<std::string>& lineas) {
-        for (const std::string& linea : lineas) tratarLinea(linea);
+    bool textoGuardable(std::string& contenido) {
+        recorrerLineas(archivo, [this](Tramo tramo, const std::string& linea, const LineaIni& analizada) {
+            tratarLinea(tramo, linea, analizada);
+        });
         cerrarSeccion();
-        for (const auto& par : nuevo) {
-            if (!previo.contiene(par.first)) anadirSeccionGenerada(salida, par.first, par.second);
-        }
-        return std::move(salida);
+        for (std::size_t n = 0; n < nuevo.tamano(); ++n)
+            if (!presencia.tieneSeccion(n)) salida.anadirSeccion(nuevo.en(n).first, nuevo.en(n).second);
+        return salida.textoGuardable(archivo.conMarcaBom ? kMarcaBom : "", contenido);
     }
 
 private:
     const DocumentoIni& nuevo;
-    const DocumentoIni& previo;
-    std::vector<std::string> salida;
-    std::string seccionActual;
+    const TextoIni& archivo;
+    const Presencia presencia;
+    LineasSalida salida;
+    // The section being read, by its number in the new document (npos: not there).
+    std::size_t seccionActual = DocumentoIni::npos;
     bool copiando = false;
     bool saltando = false;
     bool quitarSiguienteVacia = false;
     std::size_t puntoInsercion = 0;
     // A section header may appear more than once in a file; its new keys are
     // written once, after the first occurrence, not once per occurrence.
-    std::unordered_set<std::string> seccionesCompletadas;
+    std::vector<bool> seccionesCompletadas;
 
-    void tratarLinea(const std::string& linea) {
-        const LineaIni analizada = analizarLinea(linea);
+    void tratarLinea(Tramo tramo, const std::string& linea, const LineaIni& analizada) {
         switch (analizada.tipo) {
-            case TipoLineaIni::Seccion: tratarCabecera(linea, analizada.nombre); break;
-            case TipoLineaIni::ClaveValor: tratarClave(linea, analizada); break;
+            case TipoLineaIni::Seccion: tratarCabecera(tramo, analizada.nombre); break;
+            case TipoLineaIni::ClaveValor: tratarClave(tramo, linea, analizada); break;
             case TipoLineaIni::Vacia:
             case TipoLineaIni::Comentario:
                 if (quitarSiguienteVacia && linea.empty()) {
                     quitarSiguienteVacia = false;
                 } else {
-                    salida.push_back(linea);
+                    salida.copiar(tramo);
                 }
                 break;
             case TipoLineaIni::Desconocida: break;
         }
     }
 
-    void tratarCabecera(const std::string& linea, const std::string& nombre) {
+    void tratarCabecera(Tramo tramo, const std::string& nombre) {
         cerrarSeccion();
-        seccionActual = normalizarNombreIni(nombre);
-        if (nuevo.contiene(seccionActual)) {
+        seccionActual = nuevo.posicion(nombre);
+        if (seccionActual != DocumentoIni::npos) {
             copiando = true;
             saltando = false;
             quitarSiguienteVacia = false;
-            salida.push_back(linea);
-            puntoInsercion = salida.size();
+            salida.copiar(tramo);
+            puntoInsercion = salida.tamano();
         } else {
             saltando = true;
             quitarSiguienteVacia = true;
         }
     }
 
-    void tratarClave(const std::string& linea, const LineaIni& analizada) {
-        if (saltando) return;
-        const SeccionIni* seccion = nuevo.buscar(seccionActual);
-        const std::string* valor = seccion ? seccion->buscar(analizada.nombre) : nullptr;
+    void tratarClave(Tramo tramo, const std::string& linea, const LineaIni& analizada) {
+        if (saltando || seccionActual == DocumentoIni::npos) return;
+        const std::string* valor = nuevo.en(seccionActual).second.buscar(analizada.nombre);
         if (valor == nullptr) return;
         if (*valor == analizada.valor) {
-            salida.push_back(linea);
+            salida.copiar(tramo);
         } else {
-            salida.push_back(lineaReescrita(linea, *valor));
+            salida.anadir(lineaReescrita(linea, *valor));
         }
-        puntoInsercion = salida.size();
+        puntoInsercion = salida.tamano();
     }
 
     // Keeps the key as written and the spacing around '=', swaps the value.
@@ -300,19 +403,37 @@ private:
     void cerrarSeccion() {
         if (!copiando) return;
         copiando = false;
-        if (!seccionesCompletadas.insert(seccionActual).second) return;
-        const SeccionIni* seccionNueva = nuevo.buscar(seccionActual);
-        const SeccionIni* seccionPrevia = previo.buscar(seccionActual);
-        if (seccionNueva == nullptr || seccionPrevia == nullptr) return;
-
+        if (seccionesCompletadas[seccionActual]) return;
+        seccionesCompletadas[seccionActual] = true;
+        const SeccionIni& seccion = nuevo.en(seccionActual).second;
         std::vector<std::string> nuevas;
-        for (const auto& par : *seccionNueva) {
-            if (!seccionPrevia->contiene(par.first)) nuevas.push_back(lineaClave(par.first, par.second));
+        for (std::size_t clave = 0; clave < seccion.tamano(); ++clave) {
+            if (presencia.tieneClave(seccionActual, clave)) continue;
+            nuevas.push_back(lineaClave(seccion.en(clave).first, seccion.en(clave).second));
         }
-        salida.insert(salida.begin() + static_cast<std::ptrdiff_t>(puntoInsercion), nuevas.begin(),
-                      nuevas.end());
+        salida.insertar(puntoInsercion, nuevas);
     }
 };
+
+// Fills the document (and, when asked, the lines it keeps) from the file.
+bool leerDocumento(const std::string& ruta, DocumentoIni& documento, std::vector<std::string>* lineas,
+                   bool& conMarcaBom) {
+    documento.vaciar();
+    if (lineas != nullptr) lineas->clear();
+    conMarcaBom = false;
+    TextoIni archivo;
+    if (!leerTexto(ruta, archivo)) return false;
+    conMarcaBom = archivo.conMarcaBom;
+    SeccionIni* seccion = nullptr;
+    recorrerLineas(archivo, [&](Tramo, const std::string& linea, const LineaIni& analizada) {
+        if (analizada.tipo == TipoLineaIni::Seccion)
+            seccion = &documento.seccion(analizada.nombre);
+        else if (analizada.tipo == TipoLineaIni::ClaveValor)
+            seccion->valor(analizada.nombre) = analizada.valor;
+        if (lineas != nullptr) lineas->push_back(linea);
+    });
+    return true;
+}
 
 }  // namespace
 
@@ -347,44 +468,21 @@ LineaIni analizarLinea(const std::string& linea) {
 ArchivoIni::ArchivoIni(std::string ruta) : ruta(std::move(ruta)) {}
 
 bool ArchivoIni::leer(DocumentoIni& documento) const {
-    std::vector<std::string> lineas;
     bool conMarcaBom = false;
-    return leer(documento, lineas, conMarcaBom);
+    return leerDocumento(ruta, documento, nullptr, conMarcaBom);
 }
 
 bool ArchivoIni::leer(DocumentoIni& documento, std::vector<std::string>& lineas,
                       bool& conMarcaBom) const {
-    documento.vaciar();
-    lineas.clear();
-    conMarcaBom = false;
-    std::string bytes;
-    if (ruta.empty() || !leerBytes(ruta, bytes)) return false;
-
-    std::string seccionActual;
-    bool dentroDeSeccion = false;
-    for (std::string& linea : partirLineas(bytes, conMarcaBom)) {
-        const LineaIni analizada = analizarLinea(linea);
-        if (analizada.tipo == TipoLineaIni::Seccion) {
-            dentroDeSeccion = true;
-            seccionActual = analizada.nombre;
-            documento.seccion(seccionActual);
-        } else if (analizada.tipo == TipoLineaIni::ClaveValor) {
-            // Key lines before the first header belong to no section.
-            if (!dentroDeSeccion) continue;
-            documento.seccion(seccionActual).valor(analizada.nombre) = analizada.valor;
-        } else if (analizada.tipo == TipoLineaIni::Desconocida) {
-            continue;
-        }
-        lineas.push_back(std::move(linea));
-    }
-    return true;
+    return leerDocumento(ruta, documento, &lineas, conMarcaBom);
 }
 
 bool ArchivoIni::generar(const DocumentoIni& documento) const {
-    std::vector<std::string> lineas;
-    for (const auto& par : documento) anadirSeccionGenerada(lineas, par.first, par.second);
+    const std::string sinArchivo;
+    LineasSalida lineas(sinArchivo);
+    for (const auto& par : documento) lineas.anadirSeccion(par.first, par.second);
     std::string contenido;
-    return informar(textoGuardable("", lineas, contenido) && reemplazarArchivo(ruta, contenido), ruta);
+    return informar(lineas.textoGuardable("", contenido) && reemplazarArchivo(ruta, contenido), ruta);
 }
 
 bool ArchivoIni::escribir(const DocumentoIni& documento) const {
@@ -392,16 +490,14 @@ bool ArchivoIni::escribir(const DocumentoIni& documento) const {
     struct stat info {};
     if (stat(ruta.c_str(), &info) != 0 && errno == ENOENT) return generar(documento);
 
-    DocumentoIni previo;
-    std::vector<std::string> lineas;
-    bool conMarcaBom = false;
-    if (!leer(previo, lineas, conMarcaBom)) return informar(false, ruta);
-
     std::string contenido;
-    const bool correcto = textoGuardable(conMarcaBom ? kMarcaBom : "", Fusion(documento, previo).fusionar(lineas),
-                                         contenido) &&
-                          reemplazarArchivo(ruta, contenido);
-    return informar(correcto, ruta);
+    {
+        // The file's text and the merge are gone before the write begins.
+        TextoIni archivo;
+        if (!leerTexto(ruta, archivo) || !Fusion(documento, archivo).textoGuardable(contenido))
+            return informar(false, ruta);
+    }
+    return informar(reemplazarArchivo(ruta, contenido), ruta);
 }
 
 void ArchivoIni::limpiarTemporales() const {

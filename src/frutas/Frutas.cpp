@@ -9,10 +9,11 @@
 
 namespace {
 
-// Points pictures by fruit cell; cells beyond the sheet use the last.
+// Points pictures by fruit cell, squares like the fruit they replace; cells
+// beyond the sheet use the last.
 constexpr Rectangle ORIGENES_PUNTOS[Frutas::CELDAS] = {
-    {306, 0, 15, 8}, {487, 0, 15, 9}, {522, 0, 16, 9}, {540, 0, 16, 9}, {558, 0, 16, 9},
-    {576, 0, 16, 9}, {594, 0, 16, 9}, {0, 14, 16, 9},  {18, 14, 16, 9},
+    {0, 0, 16, 16},  {17, 0, 16, 16}, {34, 0, 16, 16},  {51, 0, 16, 16},  {68, 0, 16, 16},
+    {85, 0, 16, 16}, {102, 0, 16, 16}, {119, 0, 16, 16}, {136, 0, 16, 16},
 };
 
 int celdaDe(int puntos) {

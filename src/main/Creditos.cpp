@@ -3,13 +3,15 @@
 #include <string>
 
 #include "comun/Recursos.h"
+#include "comun/Letras.h"
 
 Creditos::Creditos() {
     sonidoMoneda = Recursos::sonido("resources/music/sonido_insertar_credito.mp3");
 }
 
 void Creditos::actualizar() {
-    const bool abajo = IsKeyDown(teclaMoneda);
+    bool abajo = IsKeyDown(teclaMoneda);
+    for (int mando = 0; mando < MANDOS; ++mando) abajo = abajo || botonAbajo(mando, botonesMoneda[mando]);
     if (abajo && !teclaPulsada) {
         ++creditos;
         teclaPulsada = true;
@@ -22,8 +24,8 @@ void Creditos::dibujar() const {
     if (!visible) return;
     const int tamanoFuente = GetScreenHeight() / divisorFuente;
     const std::string texto = "CREDITS: " + std::to_string(creditos);
-    const int ancho = MeasureText(texto.c_str(), tamanoFuente);
-    DrawText(texto.c_str(), GetScreenWidth() - margenDerecho - ancho,
+    const int ancho = Letras::medir(texto.c_str(), tamanoFuente);
+    Letras::dibujarSobreMapa(texto.c_str(), GetScreenWidth() - margenDerecho - ancho,
              GetScreenHeight() - tamanoFuente - margenInferior, tamanoFuente, RAYWHITE);
 }
 

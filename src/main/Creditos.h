@@ -1,4 +1,5 @@
 #pragma once
+#include "comun/Mando.h"
 #include "raylib.h"
 
 // The coin slot of the cabinet: the coin key adds credits, the start keys and
@@ -14,10 +15,13 @@ public:
     int margenInferior = 10;
     int divisorFuente = 20;
     int teclaMoneda = KEY_SIX;
+    // Each pad's coin button (pad 0, pad 1).
+    int botonesMoneda[MANDOS] = {};
     bool silenciarEfectos = false;
     Sound sonidoMoneda{};
 
-    // One credit per press of the coin key, however long it is held.
+    // One credit per press of the coin key or a pad's coin button, however
+    // long it is held.
     void actualizar();
     // "CREDITS: n" in the bottom-right corner.
     void dibujar() const;

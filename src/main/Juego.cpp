@@ -1,6 +1,8 @@
 #include "main/Juego.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdarg>
 #include <initializer_list>
 #include <cstdio>
@@ -8,6 +10,8 @@
 #include <ctime>
 
 #include "comun/Recursos.h"
+#include "comun/Letras.h"
+#include "comun/Reloj.h"
 #include "comun/Teclado.h"
 #include "config/Almacen.h"
 #include "enemigos/Alineacion.h"
@@ -30,11 +34,14 @@ void registroRaylib(int nivel, const char* texto, va_list args) {
 
 #ifndef __EMSCRIPTEN__
 const char* const RUTA_ICONO = "resources/icono/spumora_64.png";
+const char* const RUTA_MAPEOS = "resources/mandos/mapeos.txt";
 #endif
 
-// A key or a mouse button pressed this frame.
+bool altAbajo() { return IsKeyDown(KEY_LEFT_ALT) || IsKeyDown(KEY_RIGHT_ALT); }
+
+// A key, a mouse button or a pad button pressed this frame.
 bool hayEntrada() {
-    if (GetKeyPressed() != 0) return true;
+    if (GetKeyPressed() != 0 || hayBotonPulsado()) return true;
     for (int boton = MOUSE_BUTTON_LEFT; boton <= MOUSE_BUTTON_BACK; ++boton)
         if (IsMouseButtonPressed(boton)) return true;
     return false;
@@ -56,6 +63,8 @@ void abrirVentana(unsigned int banderas) {
         SetWindowIcon(icono);
         UnloadImage(icono);
     }
+    // Pads SDL does not know by itself; a browser maps pads on its own.
+    cargarArchivoMapeos(RUTA_MAPEOS);
 #endif
     InitAudioDevice();
     abrirAlmacen();
@@ -101,10 +110,43 @@ Juego::Juego(const std::string& rutaAjustes)
     rondaActiva = true;
     estadoJuego = ESTADO_TITULO;
     siguienteEstado = ESTADO_TITULO;
-    SetTargetFPS(60);
+#ifndef __EMSCRIPTEN__
+    // In a browser the page's refresh sets the pace (see main.cpp).
+    SetTargetFPS(FPS_JUEGO);
+#endif
+    conFoco = lectorFoco();
+    // ESC is the game's own key: it goes back, pauses or quits by screen.
+    SetExitKey(KEY_NULL);
 }
 
-Juego::~Juego() = default;
+bool (*Juego::lectorFoco)() = IsWindowFocused;
+bool Juego::ritmoPropio = true;
+
+// Full rate in play and on the menus; fewer frames paused, fewer still
+// without the focus.
+void Juego::elegirRitmo() {
+    const int fps = !conFoco ? FPS_SIN_FOCO : (pausado ? FPS_PAUSA : FPS_JUEGO);
+    if (fps == fpsObjetivo) return;
+    fpsObjetivo = fps;
+#ifndef __EMSCRIPTEN__
+    // A browser sets the pace of a page, and slows one out of sight itself.
+    if (ritmoPropio) SetTargetFPS(fps == FPS_JUEGO ? FPS_JUEGO : 0);
+#endif
+    siguienteFrame = GetTime();
+}
+
+void Juego::dormirHastaElFrame() {
+#ifndef __EMSCRIPTEN__
+    if (!ritmoPropio || fpsObjetivo == FPS_JUEGO) return;
+    const double ahora = GetTime();
+    if (siguienteFrame > ahora) std::this_thread::sleep_for(std::chrono::duration<double>(siguienteFrame - ahora));
+    siguienteFrame = std::max(siguienteFrame, ahora) + 1.0 / fpsObjetivo;
+#endif
+}
+
+Juego::~Juego() {
+    if (fotoPausa.id != 0) UnloadRenderTexture(fotoPausa);
+}
 
 void Juego::aplicarAjustes() {
     const Ajustes& a = opciones.ajustes;
@@ -121,6 +163,12 @@ void Juego::aplicarAjustes() {
     menuPrincipal.muteEffects = sinEfectos;
     creditos.silenciarEfectos = sinEfectos;
     creditos.teclaMoneda = a.teclas[TECLA_MONEDA];
+    for (int m = 0; m < MANDOS; ++m) {
+        const int base = m * BOTONES_POR_JUGADOR;
+        botones[m] = {a.botones[base + BOTON_SALTAR_J1], a.botones[base + BOTON_ESCUPIR_J1],
+                      a.botones[base + BOTON_START_J1], a.botones[base + BOTON_MONEDA_J1]};
+        creditos.botonesMoneda[m] = botones[m].moneda;
+    }
     teclaJugar1 = a.teclas[TECLA_JUGAR_1];
     teclaJugar2 = a.teclas[TECLA_JUGAR_2];
     Jugador* jugadores[2] = {&jugador1, &jugador2};
@@ -135,26 +183,44 @@ void Juego::aplicarAjustes() {
 }
 
 void Juego::paso() {
+    seguirFoco();
+    alternarPantallaCompleta();
     actualizar();
     prepararDibujo();
     BeginDrawing();
     ClearBackground(BLACK);
     dibujar();
+    elegirRitmo();
     EndDrawing();
     terminarDibujo();
+    dormirHastaElFrame();
     estadoJuego = siguienteEstado;
-    elegirTeclaSalida();
 }
 
-// ESC quits the game, except on the options screen, where it goes back to
-// the title, and until the ESC that left that screen is released (held, it
-// would otherwise quit from the title at its first repeat).
-void Juego::elegirTeclaSalida() {
-    if (estadoJuego == ESTADO_OPCIONES)
-        escapeSinSoltar = true;
-    else if (!IsKeyDown(KEY_ESCAPE))
-        escapeSinSoltar = false;
-    SetExitKey(escapeSinSoltar ? KEY_NULL : KEY_ESCAPE);
+bool Juego::terminado() {
+    // Asked every frame: in a browser this is where the page gets its turn.
+    const bool cerrada = WindowShouldClose();
+    return cerrada || salir;
+}
+
+// A window without the focus pauses play and draws a few frames a second
+// (elegirRitmo), so that it costs next to nothing; with the focus back it
+// draws at full rate again (the pause stays until the player ends it).
+void Juego::seguirFoco() {
+    const bool foco = lectorFoco();
+    if (foco == conFoco) return;
+    conFoco = foco;
+    const bool jugando = estadoJuego >= ESTADO_NIVEL_1 && estadoJuego <= ESTADO_JEFE && !enDemo;
+    if (!foco && jugando && !pausado) pausar(true);
+}
+
+// F11 or Alt+Enter, on any screen: full screen, or back to the window size
+// of the options. The options' window-mode item follows.
+void Juego::alternarPantallaCompleta() {
+    if (!IsKeyPressed(KEY_F11) && !(IsKeyPressed(KEY_ENTER) && altAbajo())) return;
+    Ajustes& a = opciones.ajustes;
+    a.screenMode = IsWindowFullscreen() ? 0 : 1;
+    aplicarModoVentana(a.screenMode, a.resolution);
 }
 
 void Juego::actualizar() {
@@ -185,6 +251,11 @@ bool Juego::jugadorEnPantalla(const Jugador& j) const {
 // The scroll, the prompt and the pop-ups count drawn frames of a level.
 void Juego::prepararDibujo() {
     if (!nivelEnPantalla()) return;
+    // Paused, the frame stays as it was: one picture of it, taken once.
+    if (pausado) {
+        fotografiarPausa();
+        return;
+    }
     marco.avanzarCambio();
     mapa.avanzarCambio();
     contadorVida.avanzarAviso();
@@ -195,7 +266,7 @@ void Juego::prepararDibujo() {
 }
 
 void Juego::terminarDibujo() {
-    if (!nivelEnPantalla()) return;
+    if (!nivelEnPantalla() || pausado) return;
     mapa.terminarCambio();
     marco.terminarCambio();
 }
@@ -203,6 +274,8 @@ void Juego::terminarDibujo() {
 void Juego::dibujar() const {
     if (siguienteEstado == ESTADO_TITULO)
         dibujarTitulo();
+    else if (nivelEnPantalla() && pausado)
+        dibujarJuegoPausado();
     else if (nivelEnPantalla())
         dibujarJuego();
     else if (siguienteEstado == ESTADO_OPCIONES)
@@ -220,6 +293,7 @@ void Juego::actualizarTitulo() {
     // The menu only needs to tell none, one and two or more credits apart.
     const int creditosMenu = static_cast<int>(creditos.creditos < 2 ? creditos.creditos : 2);
     const bool entrada = hayEntrada();
+    if (IsKeyPressed(KEY_ESCAPE)) salir = true;
     if (menuPrincipal.actualizar(creditosMenu)) {
         siguienteEstado = ESTADO_OPCIONES;
         opciones.abrir();
@@ -293,6 +367,7 @@ void Juego::actualizarJuego() {
     // A minimised window has no size for the world to be placed in: play
     // waits, and everything is where it was when the window comes back.
     if (GetScreenWidth() <= 0 || GetScreenHeight() <= 0) return;
+    if (actualizarPausa()) return;
     if (mundo->nivelTerminado) {
         if (datosNivel(estadoJuego).esJefe())
             ganarPartida();
@@ -336,12 +411,53 @@ void Juego::jugarNivel() {
     if (mundo->marcador.ganaVidaExtra(puntosInicioJ2, mundo->marcador.puntosJ2)) ++jugador2.vidas;
 }
 
-// Each player's intentions for this frame, from its keys. The computer
-// player decides its moves in its own update and keeps reading the real
-// "jump held", as bubbles always have.
+// Each player's intentions for this frame, from its keys and its pad
+// together. The computer player decides its moves in its own update and keeps
+// reading the real "jump held", as bubbles always have.
 void Juego::leerIntenciones() {
-    jugador1.tomarIntencion(intencionDelTeclado(jugador1.teclas));
-    jugador2.tomarIntencion(intencionDelTeclado(jugador2.teclas));
+    jugador1.tomarIntencion(unirIntenciones(intencionDelTeclado(jugador1.teclas), intencionDelMando(0, botones[0])));
+    jugador2.tomarIntencion(unirIntenciones(intencionDelTeclado(jugador2.teclas), intencionDelMando(1, botones[1])));
+}
+
+// True while play is paused: this frame moves nothing of the world, the
+// frame that pauses and the one that resumes included.
+bool Juego::actualizarPausa() {
+    if (!pausado) {
+        if (pidePausa()) pausar(true);
+        return pausado;
+    }
+    if (pidePausa()) {
+        pausar(false);
+    } else if (IsKeyPressed(KEY_Q) || botonPulsado(0, GAMEPAD_BUTTON_MIDDLE_LEFT) ||
+               botonPulsado(1, GAMEPAD_BUTTON_MIDDLE_LEFT)) {
+        // Quitting ends the game as losing it would, without the results.
+        pausar(false);
+        cerrarPartida();
+        if (siguienteEstado == ESTADO_RECORDS) siguienteEstado = ESTADO_TITULO;
+    }
+    return true;
+}
+
+// P, ESC, or a pad's Start (player 2's Start joins first when it can).
+bool Juego::pidePausa() const {
+    return IsKeyPressed(KEY_P) || IsKeyPressed(KEY_ESCAPE) || startPulsado(0) ||
+           (startPulsado(1) && !puedeUnirse());
+}
+
+// Everything that runs in real time stops with the world: the music where it
+// is, the clock of the timers.
+void Juego::pausar(bool pausa) {
+    pausado = pausa;
+    fotoPausaLista = false;
+    mapa.musica.pausar(pausa);
+    pausarReloj(pausa);
+}
+
+bool Juego::startPulsado(int mando) const { return botonPulsado(mando, botones[mando].start); }
+
+bool Juego::puedeUnirse() const {
+    const Marcador& m = mundo->marcador;
+    return creditos.creditos >= 1 && m.jugador1Activo && !m.jugador2Activo;
 }
 
 // The hurry-up the world raised this frame: the ghost sound, the blinking
@@ -411,13 +527,13 @@ void Juego::dibujarAviso() const {
     if (framesAviso <= 0) return;
     const int W = GetScreenWidth(), H = GetScreenHeight();
     const int s = std::max(10, H / 24);
-    const int ancho = std::max(MeasureText(aviso[0].c_str(), s), MeasureText(aviso[1].c_str(), s)) + 2 * s;
+    const int ancho = std::max(Letras::medir(aviso[0].c_str(), s), Letras::medir(aviso[1].c_str(), s)) + 2 * s;
     const Rectangle caja{static_cast<float>((W - ancho) / 2), static_cast<float>(H / 2 - 2 * s),
                          static_cast<float>(ancho), static_cast<float>(4 * s)};
     DrawRectangleRec(caja, Fade(BLACK, 0.95f));
     DrawRectangleLinesEx(caja, 2, RED);
     for (int i = 0; i < 2; ++i)
-        DrawText(aviso[i].c_str(), (W - MeasureText(aviso[i].c_str(), s)) / 2,
+        Letras::dibujar(aviso[i].c_str(), (W - Letras::medir(aviso[i].c_str(), s)) / 2,
                  static_cast<int>(caja.y) + s / 2 + i * (3 * s / 2), s, i == 0 ? RED : RAYWHITE);
 }
 
@@ -496,11 +612,13 @@ void Juego::golpearConRayo(Rayo& r) {
 void Juego::actualizarFinal() {
     mundo->marcador.actualizar();
     creditos.actualizar();
-    if (pantallaFinal.actualizar()) {
-        anotarCandidatos();
-        prepararNuevaPartida();
-        siguienteEstado = siguienteCandidato() ? ESTADO_INICIALES : ESTADO_RECORDS;
-    }
+    if (pantallaFinal.actualizar()) cerrarPartida();
+}
+
+void Juego::cerrarPartida() {
+    anotarCandidatos();
+    prepararNuevaPartida();
+    siguienteEstado = siguienteCandidato() ? ESTADO_INICIALES : ESTADO_RECORDS;
 }
 
 // Every player of the game, while the scores are still there.
@@ -525,8 +643,9 @@ bool Juego::siguienteCandidato() {
             puestoResaltado = records.anotar("CPU", c.puntos);
             continue;
         }
-        iniciales.empezar(c.jugador, c.puntos, ultimasIniciales,
-                          j.teclas);
+        iniciales.empezar(c.jugador, c.puntos, ultimasIniciales, j.teclas);
+        iniciales.mando = c.jugador - 1;
+        iniciales.botones = botones[c.jugador - 1];
         return true;
     }
     guardarRecords();
@@ -562,7 +681,8 @@ void Juego::actualizarRecords() {
 }
 
 void Juego::comprobarInicio() {
-    const int jugadores = creditos.intentarInicio(IsKeyPressed(teclaJugar1), IsKeyPressed(teclaJugar2));
+    const int jugadores = creditos.intentarInicio(IsKeyPressed(teclaJugar1) || startPulsado(0),
+                                                  IsKeyPressed(teclaJugar2) || startPulsado(1));
     if (jugadores != 0) empezarPartida(jugadores);
 }
 
@@ -588,7 +708,8 @@ void Juego::empezarPartida(int jugadores) {
 
 void Juego::comprobarUnion() {
     Marcador& m = mundo->marcador;
-    if (!creditos.intentarUnion(IsKeyPressed(teclaJugar2), m.jugador1Activo, m.jugador2Activo)) return;
+    if (!creditos.intentarUnion(IsKeyPressed(teclaJugar2) || startPulsado(1), m.jugador1Activo, m.jugador2Activo))
+        return;
     m.jugador2Activo = true;
     contadorVida.dosJugadores = true;
     pantallaFinal.dosJugadores = true;
@@ -664,9 +785,7 @@ void Juego::dibujarJuego() const {
     marco.dibujarIzquierda();
     mapa.dibujar();
     marco.dibujarDerecha();
-    mundo->marcador.dibujar();
     mundo->agua.dibujar();
-    contadorVida.dibujar();
     for (const Jugador* j : {&jugador1, &jugador2})
         if (jugadorEnPantalla(*j)) j->dibujar();
     mundo->dibujarPompas();
@@ -674,7 +793,41 @@ void Juego::dibujarJuego() const {
     mundo->dibujarFrutas();
     for (const Rayo& r : mundo->rayos) r.dibujar();
     mundo->dibujarPuntos();
+    // The score line and the spare lives stay in front of everything.
+    mapa.dibujarEncima();
+    mundo->marcador.dibujar();
+    contadorVida.dibujar();
     if (enDemo) dibujarLetreroDemo();
+}
+
+void Juego::fotografiarPausa() {
+    const int W = GetScreenWidth(), H = GetScreenHeight();
+    if (fotoPausaLista && fotoPausa.texture.width == W && fotoPausa.texture.height == H) return;
+    if (fotoPausa.id != 0) UnloadRenderTexture(fotoPausa);
+    fotoPausa = LoadRenderTexture(W, H);
+    BeginTextureMode(fotoPausa);
+    ClearBackground(BLACK);
+    dibujarJuego();
+    dibujarPausa();
+    EndTextureMode();
+    fotoPausaLista = true;
+}
+
+void Juego::dibujarJuegoPausado() const {
+    const int W = GetScreenWidth(), H = GetScreenHeight();
+    // A picture drawn into a texture stands upside down.
+    DrawTextureRec(fotoPausa.texture, {0, 0, static_cast<float>(W), -static_cast<float>(H)}, {0, 0}, WHITE);
+}
+
+// The frame dimmed, "PAUSE" and the keys that end it.
+void Juego::dibujarPausa() const {
+    const int W = GetScreenWidth(), H = GetScreenHeight();
+    DrawRectangle(0, 0, W, H, Fade(BLACK, 0.6f));
+    const int s = std::max(10, H / 8);
+    Letras::dibujar("PAUSE", (W - Letras::medir("PAUSE", s)) / 2, H / 2 - s, s, RAYWHITE);
+    const char* teclas = "P, ESC o START: seguir     Q o BACK: salir al titulo";
+    const int t = std::max(8, H / 28);
+    Letras::dibujar(teclas, (W - Letras::medir(teclas, t)) / 2, H / 2 + s / 2, t, YELLOW);
 }
 
 // "DEMO" and "INSERT COIN" over the level, blinking.
@@ -683,9 +836,9 @@ void Juego::dibujarLetreroDemo() const {
     const int s = std::max(10, H / 10);
     // Below the middle, clear of the round's own "ROUND 1" and "READY !".
     const int y = H * 3 / 5;
-    DrawText("DEMO", (W - MeasureText("DEMO", s)) / 2, y, s, Fade(RAYWHITE, 0.85f));
+    Letras::dibujarSobreMapa("DEMO", (W - Letras::medir("DEMO", s)) / 2, y, s, Fade(RAYWHITE, 0.85f));
     if (framesDemo / 30 % 2 == 0)
-        DrawText("INSERT COIN", (W - MeasureText("INSERT COIN", s / 2)) / 2, y + s + s / 4, s / 2, YELLOW);
+        Letras::dibujarSobreMapa("INSERT COIN", (W - Letras::medir("INSERT COIN", s / 2)) / 2, y + s + s / 4, s / 2, YELLOW);
 }
 
 void Juego::dibujarOpciones() const { opciones.dibujar(); }

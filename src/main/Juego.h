@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/Mando.h"
 #include "jugador/Jugador.h"
 #include "main/Creditos.h"
 #include "menus/MenuOpciones.h"
@@ -40,6 +41,9 @@ public:
 
     // One frame: the update of the current state, then the drawing of the next.
     void paso();
+    // The player asked to quit (ESC on the title) or closed the window. The
+    // loop runs until then.
+    bool terminado();
     // Its two halves: the update writes siguienteEstado, the drawing shows it
     // (the benchmarks time the update alone). The drawing only reads.
     void actualizar();
@@ -75,6 +79,24 @@ public:
     // Start keys of the cabinet (the coin key lives in creditos).
     int teclaJugar1 = KEY_ONE;
     int teclaJugar2 = KEY_TWO;
+    // Each player's pad buttons: pad 0 plays player 1, pad 1 player 2.
+    BotonesMando botones[MANDOS];
+    // Play stopped by P, ESC, a pad's Start or the window losing the focus:
+    // the world waits, the frame stays drawn under "PAUSE".
+    bool pausado = false;
+    bool salir = false;
+    // Frames per second while the window has the focus, and without it.
+    static constexpr int FPS_JUEGO = 60;
+    static constexpr int FPS_SIN_FOCO = 10;
+    // Paused, the frame does not change: a few frames a second keep the keys
+    // answered at a fraction of the cost.
+    static constexpr int FPS_PAUSA = 12;
+    int fpsObjetivo = FPS_JUEGO;
+    // The game sets raylib's frame rate itself (tests run unpaced).
+    static bool ritmoPropio;
+    // How the game asks whether the window has the focus (the window's own
+    // answer; tests put theirs).
+    static bool (*lectorFoco)();
     // Enemy behaviour for every enemy created from now on: 0 "Original", 1 "Dificil".
     int modoEnemigos = 0;
     // Scores at the start of the play frame, for the extra lives.
@@ -138,8 +160,30 @@ private:
     unsigned int recordAntesDeDemo = 0;
     // Both players as built, for a demo that starts the same every time.
     std::vector<Jugador> jugadoresIniciales;
-    void elegirTeclaSalida();
-    bool escapeSinSoltar = false;
+    bool conFoco = true;
+    void seguirFoco();
+    void elegirRitmo();
+    // Below full rate the game sleeps to its next frame itself: raylib's own
+    // wait spins through its last twentieth, a floor of 5 % of a core.
+    double siguienteFrame = 0;
+    void dormirHastaElFrame();
+    void alternarPantallaCompleta();
+
+    // Pause: entered and left by the same keys; Q or Back quits to the title.
+    bool actualizarPausa();
+    bool pidePausa() const;
+    void pausar(bool pausa);
+    void dibujarPausa() const;
+    // The paused frame, drawn once into a picture and shown from there, so
+    // that a paused game costs little more than that picture a frame.
+    RenderTexture2D fotoPausa{};
+    bool fotoPausaLista = false;
+    // The paused frame: its picture is taken once (a step before drawing),
+    // then shown dimmed until play goes on.
+    void fotografiarPausa();
+    void dibujarJuegoPausado() const;
+    bool startPulsado(int mando) const;
+    bool puedeUnirse() const;
 
     // Coin gate.
     void comprobarInicio();
@@ -147,6 +191,9 @@ private:
     void actualizarAvisoUnion();
     // A game for one or two players starts on level 1.
     void empezarPartida(int jugadores);
+    // A game ends (its results seen, or quit from the pause): the players
+    // whose scores enter the table write their initials, then the table.
+    void cerrarPartida();
     // End of a game: everything back to level 1, high score stored (not
     // after a demo).
     void prepararNuevaPartida(bool guardar = true);

@@ -3,14 +3,42 @@
 #include "config/Carpetas.h"
 #include "main/Juego.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "comun/Ritmo.h"
+
+namespace {
+
+// The browser calls this once per display refresh (requestAnimationFrame):
+// no sleeping inside a frame, so the page draws in step with the screen.
+struct BucleNavegador {
+    std::unique_ptr<Juego> juego;
+    Ritmo ritmo;
+};
+
+void fotogramaNavegador(void* datos) {
+    auto* bucle = static_cast<BucleNavegador*>(datos);
+    if (bucle->ritmo.toca(emscripten_get_now())) bucle->juego->paso();
+}
+
+}  // namespace
+#endif
+
 int main() {
     const Carpetas carpetas = buscarCarpetas(entornoDelProceso());
     if (!entrarEnCarpetaDeDatos(carpetas)) return 1;
     abrirVentana();
+#ifdef __EMSCRIPTEN__
+    // The page lives as long as the tab: main returns, the loop goes on.
+    static BucleNavegador bucle{std::make_unique<Juego>(carpetas.ajustes), Ritmo()};
+    emscripten_set_main_loop_arg(fotogramaNavegador, &bucle, 0, 0);
+#else
     {
         auto juego = std::make_unique<Juego>(carpetas.ajustes);
-        while (!WindowShouldClose()) juego->paso();
+        while (!juego->terminado()) juego->paso();
     }
     cerrarVentana();
+#endif
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "raylib.h"
+#include "comun/Letras.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ bool pulsada(int tecla) { return tecla > 0 && (IsKeyPressed(tecla) || IsKeyPress
 char mover(char letra, int paso) { return static_cast<char>('A' + ((letra - 'A' + paso) % LETRAS + LETRAS) % LETRAS); }
 
 void centrado(const char* texto, int y, int tamano, Color color) {
-    DrawText(texto, (GetScreenWidth() - MeasureText(texto, tamano)) / 2, y, tamano, color);
+    Letras::dibujar(texto, (GetScreenWidth() - Letras::medir(texto, tamano)) / 2, y, tamano, color);
 }
 
 }  // namespace
@@ -35,11 +36,15 @@ bool EntradaIniciales::actualizar() {
         agotado = true;
         return true;
     }
-    if (pulsada(teclas.izquierda) || (teclas.izquierda != KEY_LEFT && pulsada(KEY_LEFT)))
+    if (pulsada(teclas.izquierda) || (teclas.izquierda != KEY_LEFT && pulsada(KEY_LEFT)) ||
+        botonPulsado(mando, GAMEPAD_BUTTON_LEFT_FACE_LEFT))
         letras[posicion] = mover(letras[posicion], -1);
-    if (pulsada(teclas.derecha) || (teclas.derecha != KEY_RIGHT && pulsada(KEY_RIGHT)))
+    if (pulsada(teclas.derecha) || (teclas.derecha != KEY_RIGHT && pulsada(KEY_RIGHT)) ||
+        botonPulsado(mando, GAMEPAD_BUTTON_LEFT_FACE_RIGHT))
         letras[posicion] = mover(letras[posicion], 1);
-    if (IsKeyPressed(teclas.saltar) || IsKeyPressed(teclas.soplar) || IsKeyPressed(KEY_ENTER)) ++posicion;
+    if (IsKeyPressed(teclas.saltar) || IsKeyPressed(teclas.soplar) || IsKeyPressed(KEY_ENTER) ||
+        botonPulsado(mando, botones.saltar) || botonPulsado(mando, botones.soplar))
+        ++posicion;
     return posicion >= 3;
 }
 
@@ -55,16 +60,16 @@ void EntradaIniciales::dibujar() const {
 
     // The three letters, large, the one being chosen blinking under a bar.
     const int grande = 3 * s;
-    const int paso = MeasureText("W", grande) + grande / 2;
+    const int paso = Letras::medir("W", grande) + grande / 2;
     const int x0 = (W - 3 * paso + grande / 2) / 2;
     const int y = H / 2 - grande / 4;
     for (int i = 0; i < 3; ++i) {
         const char letra[2] = {letras[i], '\0'};
         const bool actual = i == posicion;
         const bool visible = !actual || static_cast<int>(GetTime() * 4.0) % 2 == 0;
-        const int x = x0 + i * paso + (MeasureText("W", grande) - MeasureText(letra, grande)) / 2;
-        if (visible) DrawText(letra, x, y, grande, actual ? RED : RAYWHITE);
-        if (actual) DrawRectangle(x0 + i * paso, y + grande + grande / 8, MeasureText("W", grande), std::max(2, s / 6), RED);
+        const int x = x0 + i * paso + (Letras::medir("W", grande) - Letras::medir(letra, grande)) / 2;
+        if (visible) Letras::dibujar(letra, x, y, grande, actual ? RED : RAYWHITE);
+        if (actual) DrawRectangle(x0 + i * paso, y + grande + grande / 8, Letras::medir("W", grande), std::max(2, s / 6), RED);
     }
     const std::string tiempo = "TIME " + std::to_string((framesRestantes + 59) / 60);
     centrado(tiempo.c_str(), y + grande + s, s, LIGHTGRAY);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "comun/Mando.h"
 #include "comun/Teclado.h"
 #include <string>
 
 // A player whose score enters the high-score table picks three initials:
-// left and right change the letter, jump, blow or ENTER confirm it. When
+// left and right change the letter, jump, blow or ENTER confirm it, on the
+// keys or on the player's pad (the d-pad, its jump and blow buttons). When
 // time runs out the initials offered at the start are kept.
 class EntradaIniciales {
 public:
@@ -29,4 +31,7 @@ public:
     int framesRestantes = FRAMES_LIMITE;
     bool agotado = false;
     Teclas teclas{};
+    // The player's pad (0 or 1) and its buttons.
+    int mando = -1;
+    BotonesMando botones{};
 };

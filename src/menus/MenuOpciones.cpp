@@ -8,7 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "comun/Mando.h"
 #include "comun/Recursos.h"
+#include "comun/Letras.h"
 #include "config/ArchivoIni.h"
 #include "menus/NombresTeclas.h"
 #include "menus/ZonaRaton.h"
@@ -16,8 +18,9 @@
 namespace {
 
 constexpr const char* TITULOS_GRUPOS[NUM_GRUPOS] = {
-    "Controles P1", "Controles P2", "Teclas arcade", "Pantalla", "Sonido", "Juego",
+    "Controles P1", "Controles P2", "Teclas arcade", "Pantalla", "Sonido", "Juego", "Mando P1", "Mando P2",
 };
+constexpr int COLUMNA_GRUPO[NUM_GRUPOS] = {0, 0, 1, 1, 1, 1, 0, 0};
 
 constexpr const char* MODOS_VENTANA[] = {"Windowed", "Full-screen", "Full-windowed"};
 constexpr const char* MODOS_IA[] = {"Original", "Dificil"};
@@ -40,12 +43,13 @@ const char* etiquetaDe(int valor) {
 const char* etiquetaResolucion(int valor) { return TablaResoluciones::de(valor).etiqueta; }
 
 // How a step left (-1) or right (+1) changes a setting.
-enum Regla { REGLA_TECLA, REGLA_CICLO, REGLA_TOPE, REGLA_MUSICA_ALTERNATIVA };
+enum Regla { REGLA_TECLA, REGLA_BOTON, REGLA_CICLO, REGLA_TOPE, REGLA_MUSICA_ALTERNATIVA };
 // What must follow the change at once.
 enum Efecto { SIN_EFECTO, EFECTO_VENTANA, EFECTO_VOLUMEN };
 
 // One item of the menu: its group, its label and how its value is read and
-// changed. Control items name their slot in teclas, settings their field.
+// changed. Control items name their slot in teclas (or botones), settings
+// their field.
 struct FilaMenu {
     GrupoMenu grupo;
     const char* etiqueta;
@@ -58,11 +62,16 @@ struct FilaMenu {
     Efecto efecto;
     bool suena;          // the click sound, when effects are on (after the change)
     bool soloEnVentana;  // only a window has a size of its own to choose
+    int boton;           // a pad button's slot in botones, or -1
 };
 
 constexpr FilaMenu control(GrupoMenu grupo, const char* etiqueta, int tecla) {
-    return {grupo, etiqueta, tecla, -1, nullptr, 0, nullptr, REGLA_TECLA, SIN_EFECTO, false, false};
+    return {grupo, etiqueta, tecla, -1, nullptr, 0, nullptr, REGLA_TECLA, SIN_EFECTO, false, false, -1};
 }
+constexpr FilaMenu botonMando(GrupoMenu grupo, const char* etiqueta, int boton) {
+    return {grupo, etiqueta, -1, -1, nullptr, 0, nullptr, REGLA_BOTON, SIN_EFECTO, false, false, boton};
+}
+bool esControl(const FilaMenu& f) { return f.regla == REGLA_TECLA || f.regla == REGLA_BOTON; }
 
 // In focus order: the left column, then the right one.
 constexpr FilaMenu FILAS[MenuOpciones::NUM_FILAS] = {
@@ -74,30 +83,38 @@ constexpr FilaMenu FILAS[MenuOpciones::NUM_FILAS] = {
     control(GRUPO_CONTROLES_J2, "Derecha P2", TECLA_DERECHA_J2),
     control(GRUPO_CONTROLES_J2, "Saltar P2", TECLA_SALTAR_J2),
     control(GRUPO_CONTROLES_J2, "Escupir P2", TECLA_ESCUPIR_J2),
+    botonMando(GRUPO_MANDO_J1, "Boton saltar P1", BOTON_SALTAR_J1),
+    botonMando(GRUPO_MANDO_J1, "Boton escupir P1", BOTON_ESCUPIR_J1),
+    botonMando(GRUPO_MANDO_J1, "Boton start P1", BOTON_START_J1),
+    botonMando(GRUPO_MANDO_J1, "Boton moneda P1", BOTON_MONEDA_J1),
+    botonMando(GRUPO_MANDO_J2, "Boton saltar P2", BOTON_SALTAR_J2),
+    botonMando(GRUPO_MANDO_J2, "Boton escupir P2", BOTON_ESCUPIR_J2),
+    botonMando(GRUPO_MANDO_J2, "Boton start P2", BOTON_START_J2),
+    botonMando(GRUPO_MANDO_J2, "Boton moneda P2", BOTON_MONEDA_J2),
     control(GRUPO_TECLAS_ARCADE, "Insertar moneda", TECLA_MONEDA),
     control(GRUPO_TECLAS_ARCADE, "Jugar 1P", TECLA_JUGAR_1),
     control(GRUPO_TECLAS_ARCADE, "Jugar 2P", TECLA_JUGAR_2),
     {GRUPO_PANTALLA, "Resolution", -1, OPCION_RESOLUCION, &Ajustes::resolution, TablaResoluciones::cantidad,
-     etiquetaResolucion, REGLA_CICLO, EFECTO_VENTANA, true, true},
+     etiquetaResolucion, REGLA_CICLO, EFECTO_VENTANA, true, true, -1},
     {GRUPO_PANTALLA, "Window mode", -1, OPCION_MODO_VENTANA, &Ajustes::screenMode, 3, etiquetaDe<MODOS_VENTANA>,
-     REGLA_CICLO, EFECTO_VENTANA, true, false},
+     REGLA_CICLO, EFECTO_VENTANA, true, false, -1},
     {GRUPO_SONIDO, "Musica", -1, OPCION_MUSICA, &Ajustes::muteMusic, 2, etiquetaDe<SILENCIO>, REGLA_CICLO,
-     SIN_EFECTO, true, false},
+     SIN_EFECTO, true, false, -1},
     {GRUPO_SONIDO, "Musica alternativa", -1, OPCION_MUSICA_ALTERNATIVA, &Ajustes::altMusic, 3,
-     etiquetaDe<MUSICA_ALTERNATIVA>, REGLA_MUSICA_ALTERNATIVA, SIN_EFECTO, true, false},
+     etiquetaDe<MUSICA_ALTERNATIVA>, REGLA_MUSICA_ALTERNATIVA, SIN_EFECTO, true, false, -1},
     {GRUPO_SONIDO, "Volumen", -1, OPCION_VOLUMEN, &Ajustes::volumen, 11, etiquetaDe<VOLUMENES>, REGLA_TOPE,
-     EFECTO_VOLUMEN, false, false},
+     EFECTO_VOLUMEN, false, false, -1},
     // Switching effects off is silent; switching them on says so.
     {GRUPO_SONIDO, "Efectos de sonido", -1, OPCION_EFECTOS, &Ajustes::muteEffects, 2, etiquetaDe<SILENCIO>,
-     REGLA_CICLO, SIN_EFECTO, true, false},
+     REGLA_CICLO, SIN_EFECTO, true, false, -1},
     {GRUPO_JUEGO, "IA mode", -1, OPCION_MODO_IA, &Ajustes::iaMode, 2, etiquetaDe<MODOS_IA>, REGLA_CICLO,
-     SIN_EFECTO, true, false},
+     SIN_EFECTO, true, false, -1},
     {GRUPO_JUEGO, "Alternative skins", -1, OPCION_ASPECTO, &Ajustes::altSkins, 2, etiquetaDe<APAGADO_ENCENDIDO>,
-     REGLA_CICLO, SIN_EFECTO, true, false},
+     REGLA_CICLO, SIN_EFECTO, true, false, -1},
     {GRUPO_JUEGO, "Tipo de mapa", -1, OPCION_MAPA, &Ajustes::map2d, 2, etiquetaDe<ESTILOS_MAPA>, REGLA_CICLO,
-     SIN_EFECTO, true, false},
+     SIN_EFECTO, true, false, -1},
     {GRUPO_JUEGO, "IA P2", -1, OPCION_IA_J2, &Ajustes::gameMode, 2, etiquetaDe<APAGADO_ENCENDIDO>, REGLA_CICLO,
-     SIN_EFECTO, true, false},
+     SIN_EFECTO, true, false, -1},
 };
 
 constexpr int filaDeOpcion(int opcion) {
@@ -109,7 +126,7 @@ constexpr int filaDeOpcion(int opcion) {
 constexpr int FILA_VOLUMEN = filaDeOpcion(OPCION_VOLUMEN);
 static_assert(FILA_VOLUMEN >= 0, "the volume has its row");
 
-int columnaDe(GrupoMenu grupo) { return grupo < GRUPO_PANTALLA ? 0 : 1; }
+int columnaDe(GrupoMenu grupo) { return COLUMNA_GRUPO[grupo]; }
 
 // The new value of a setting one step left or right; false when it cannot move.
 bool cambiarValor(const FilaMenu& f, Ajustes& a, int sentido) {
@@ -123,40 +140,77 @@ bool cambiarValor(const FilaMenu& f, Ajustes& a, int sentido) {
             return true;
         }
         case REGLA_MUSICA_ALTERNATIVA: v = v != 0 ? 0 : (a.altSkins == 1 ? 2 : 1); return true;
-        case REGLA_TECLA: break;
+        case REGLA_TECLA:
+        case REGLA_BOTON: break;
     }
     return false;
 }
 
-const Color COLORES_GRUPOS[NUM_GRUPOS] = {GREEN, SKYBLUE, YELLOW, WHITE, WHITE, WHITE};
+const Color COLORES_GRUPOS[NUM_GRUPOS] = {GREEN, SKYBLUE, YELLOW, WHITE, WHITE, WHITE, GREEN, SKYBLUE};
 constexpr Color ROJO = {230, 41, 55, 255};
 constexpr Color TITULO_GRUPO = {255, 203, 0, 255};
 constexpr Color FONDO_FOCO = {80, 140, 230, 90};
 
 constexpr const char* PIE_TECLAS = "ENTER guarda y vuelve    ESC vuelve sin guardar    BACKSPACE restaura";
-constexpr const char* PIE_FLECHAS = "Flechas: elegir y cambiar    ESPACIO: nueva tecla";
+constexpr const char* PIE_FLECHAS = "Flechas o cruceta: elegir y cambiar    ESPACIO o A: nueva tecla o boton";
 constexpr const char* PIE_ESPERA = "ESC cancela";
 constexpr const char* AVISO_TECLA = "Pulse una tecla para asignarla a la funcionalidad ";
+constexpr const char* AVISO_BOTON = "Pulse un boton del mando para asignarlo a ";
+
+// A pad works the menu as the arrows and Space do, while nothing waits.
+struct TeclaDeBoton {
+    int boton;
+    int tecla;
+};
+constexpr TeclaDeBoton TECLAS_DE_BOTONES[] = {
+    {GAMEPAD_BUTTON_LEFT_FACE_UP, KEY_UP},       {GAMEPAD_BUTTON_LEFT_FACE_DOWN, KEY_DOWN},
+    {GAMEPAD_BUTTON_LEFT_FACE_LEFT, KEY_LEFT},   {GAMEPAD_BUTTON_LEFT_FACE_RIGHT, KEY_RIGHT},
+    {GAMEPAD_BUTTON_RIGHT_FACE_DOWN, KEY_SPACE},
+};
+
+int teclaDelMando() {
+    for (int mando = 0; mando < MANDOS; ++mando)
+        for (const TeclaDeBoton& t : TECLAS_DE_BOTONES)
+            if (botonPulsado(mando, t.boton)) return t.tecla;
+    return 0;
+}
+
+// The first button pressed this frame on any pad, or 0.
+int botonDeCualquierMando() {
+    for (int mando = 0; mando < MANDOS; ++mando)
+        if (const int boton = botonPulsadoEn(mando)) return boton;
+    return 0;
+}
+
+// Keys no control may take: they save, restore, or switch the full screen.
+constexpr int TECLAS_RESERVADAS[] = {KEY_ENTER, KEY_BACKSPACE, KEY_F11};
+
+bool reservada(int tecla) {
+    for (int r : TECLAS_RESERVADAS)
+        if (tecla == r) return true;
+    return false;
+}
 
 bool ratonSobre(const Rectangle& zona) { return dentroConBordes(GetMousePosition(), zona); }
 
-int medir(const std::string& texto, int tamano) { return MeasureText(texto.c_str(), tamano); }
+int medir(const std::string& texto, int tamano) { return Letras::medir(texto.c_str(), tamano); }
 
-// The longest key name there is, so a control's item is wide enough for any key.
-const std::string& nombreTeclaMasLargo() {
-    static const std::string masLargo = [] {
-        std::string mejor;
-        for (int codigo = 0; codigo <= TECLA_MAXIMA; ++codigo) {
-            const std::string nombre = nombreTecla(codigo);
-            if (medir(nombre, 10) > medir(mejor, 10)) mejor = nombre;
-        }
-        return mejor;
-    }();
-    return masLargo;
+// The longest name of a code from 0 to the last, so a control's item is wide
+// enough for any key or button.
+std::string nombreMasLargo(std::string (*nombre)(int), int ultimo) {
+    std::string mejor;
+    for (int codigo = 0; codigo <= ultimo; ++codigo) {
+        const std::string n = nombre(codigo);
+        if (medir(n, 10) > medir(mejor, 10)) mejor = n;
+    }
+    return mejor;
 }
 
 int anchoValorMaximo(const FilaMenu& f, int tamano) {
-    if (f.regla == REGLA_TECLA) return medir(nombreTeclaMasLargo(), tamano);
+    static const std::string teclaMasLarga = nombreMasLargo(nombreTecla, TECLA_MAXIMA);
+    static const std::string botonMasLargo = nombreMasLargo(nombreBoton, BOTON_MAXIMO);
+    if (f.regla == REGLA_TECLA) return medir(teclaMasLarga, tamano);
+    if (f.regla == REGLA_BOTON) return medir(botonMasLargo, tamano);
     int ancho = 0;
     for (int v = 0; v < f.cantidad; ++v) ancho = std::max(ancho, medir(f.valor(v), tamano));
     return ancho;
@@ -200,7 +254,8 @@ DisenoOpciones disenoConTamano(int W, int H, int s, int& anchoTotal, int& altoTo
     const int margenX = std::max(24, W / 32), margenY = std::max(22, H / 30);
     const int separacion = 2 * s;
     const int pie = std::max({medir(PIE_TECLAS, s), medir(PIE_FLECHAS, s),
-                              medir(std::string(AVISO_TECLA) + "Insertar moneda", s)});
+                              medir(std::string(AVISO_TECLA) + "Insertar moneda", s),
+                              medir(std::string(AVISO_BOTON) + "Boton escupir P1", s)});
     anchoTotal = 2 * margenX + std::max(ancho[0] + separacion + ancho[1], pie);
     const int filas = std::max(filasDeColumna(0), filasDeColumna(1));
     const int altoMenu = filas * d.altoFila;
@@ -239,31 +294,9 @@ DisenoOpciones calcularDiseno(int W, int H) {
     }
 }
 
-// The background picture is a frame: its corner bubbles keep their size in
-// the 20-pixel border and its edges stretch; the inside is stretched from a
-// band with no dotted rule, which would run through the items.
-// Positions are in pixels of the 400 x 225 picture.
-constexpr float ANCHO_FONDO = 400, ALTO_FONDO = 225;
-constexpr float ESQUINA_FONDO = 20;
-constexpr float BANDA_LIBRE = 78;  // the first rule's row
-
+// The background picture covers the window, as the title does.
 void dibujarFondo(Texture2D textura, const Rectangle& origen, float W, float H) {
-    const float kx = origen.width / ANCHO_FONDO, ky = origen.height / ALTO_FONDO;
-    const float cortesX[] = {0, ESQUINA_FONDO, ANCHO_FONDO - ESQUINA_FONDO, ANCHO_FONDO};
-    const float pantallaX[] = {0, ESQUINA_FONDO, W - ESQUINA_FONDO, W};
-    const float cortesY[] = {0, ESQUINA_FONDO, BANDA_LIBRE, ALTO_FONDO - ESQUINA_FONDO, ALTO_FONDO};
-    const float pantallaY[] = {0, ESQUINA_FONDO, H - ESQUINA_FONDO, H};
-    const int filaOrigen[] = {0, 1, 3};  // the band between the first rule and the bottom is skipped
-    for (int f = 0; f < 3; ++f) {
-        const int o = filaOrigen[f];
-        for (std::size_t c = 0; c + 1 < std::size(cortesX); ++c) {
-            const Rectangle desde{cortesX[c] * kx, cortesY[o] * ky, (cortesX[c + 1] - cortesX[c]) * kx,
-                                  (cortesY[o + 1] - cortesY[o]) * ky};
-            const Rectangle hasta{pantallaX[c], pantallaY[f], pantallaX[c + 1] - pantallaX[c],
-                                  pantallaY[f + 1] - pantallaY[f]};
-            if (hasta.width > 0 && hasta.height > 0) DrawTexturePro(textura, desde, hasta, {0, 0}, 0, WHITE);
-        }
-    }
+    DrawTexturePro(textura, origen, {0, 0, W, H}, {0, 0}, 0, WHITE);
 }
 
 }  // namespace
@@ -329,13 +362,26 @@ ElementoMenu MenuOpciones::elementoFila(int fila) const {
     const DisenoOpciones& d = diseno();
     const int c = columnaDe(f.grupo);
     ElementoMenu e;
-    e.texto = std::string(f.etiqueta) + ": " +
-              (f.regla == REGLA_TECLA ? nombreTecla(teclasEdicion[f.tecla]) : f.valor(ajustes.*(f.campo)));
+    e.texto = std::string(f.etiqueta) + ": ";
+    if (f.regla == REGLA_TECLA)
+        e.texto += nombreTecla(teclasEdicion[f.tecla]);
+    else if (f.regla == REGLA_BOTON)
+        e.texto += nombreBoton(ajustes.botones[f.boton]);
+    else
+        e.texto += f.valor(ajustes.*(f.campo));
     float ancho = static_cast<float>(d.anchoColumna[c] - d.sangria);
     if (fila == FILA_VOLUMEN) ancho -= static_cast<float>(2 * (d.ladoBoton + huecoBotones(d.tamano)));
     e.zona = {static_cast<float>(d.xColumna[c] + d.sangria), static_cast<float>(d.yFila[fila]), ancho,
               static_cast<float>(altoZona(d.tamano))};
     return e;
+}
+
+int MenuOpciones::teclaDeFila(int fila) {
+    return fila >= 0 && fila < NUM_FILAS && FILAS[fila].regla == REGLA_TECLA ? FILAS[fila].tecla : -1;
+}
+
+int MenuOpciones::botonDeFila(int fila) {
+    return fila >= 0 && fila < NUM_FILAS && FILAS[fila].regla == REGLA_BOTON ? FILAS[fila].boton : -1;
 }
 
 ElementoMenu MenuOpciones::elementoControl(int indice) const {
@@ -373,10 +419,13 @@ ElementoMenu MenuOpciones::elementoGrupo(int grupo) const {
 
 int MenuOpciones::lineasPie(ElementoMenu lineas[2]) const {
     const DisenoOpciones& d = diseno();
-    if (controlSeleccionado >= 0 && controlSeleccionado < NUM_TECLAS) {
-        for (const FilaMenu& f : FILAS)
+    if (controlSeleccionado >= 0 || botonSeleccionado >= 0) {
+        for (const FilaMenu& f : FILAS) {
             if (f.regla == REGLA_TECLA && f.tecla == controlSeleccionado)
                 lineas[0].texto = std::string(AVISO_TECLA) + f.etiqueta;
+            if (f.regla == REGLA_BOTON && f.boton == botonSeleccionado)
+                lineas[0].texto = std::string(AVISO_BOTON) + f.etiqueta;
+        }
         lineas[1].texto = PIE_ESPERA;
     } else {
         lineas[0].texto = PIE_FLECHAS;
@@ -394,11 +443,12 @@ int MenuOpciones::lineasPie(ElementoMenu lineas[2]) const {
 
 SalidaOpciones MenuOpciones::actualizar() {
     seguirRaton();
-    const bool esperaba = controlSeleccionado >= 0 || esperandoTecla;
+    const bool esperaba = controlSeleccionado >= 0 || botonSeleccionado >= 0 || esperandoTecla;
     pasoControles();
     pasoRaton();
-    // ENTER saves and leaves wherever the focus is; ESC first ends a wait.
-    if (IsKeyPressed(KEY_ENTER)) {
+    // ENTER saves and leaves wherever the focus is (Alt+ENTER is the full
+    // screen's); ESC first ends a wait.
+    if (IsKeyPressed(KEY_ENTER) && !IsKeyDown(KEY_LEFT_ALT) && !IsKeyDown(KEY_RIGHT_ALT)) {
         esperandoTecla = false;
         guardar();
         ajustesAlEntrar = ajustes;
@@ -430,16 +480,23 @@ void MenuOpciones::seguirRaton() {
     }
 }
 
-// The control waiting for a key: the one under a pointer that moved, or the
-// focused one after Space. Then one key per frame, the oldest one pressed.
+// The control waiting for a key or a pad button: the one under a pointer
+// that moved, or the focused one after Space (or A). Then one key per frame,
+// the oldest one pressed, or the first pad button; with nothing waiting, the
+// pad's d-pad and A work as the arrows and Space.
 void MenuOpciones::pasoControles() {
     for (int i = 0; i < NUM_TECLAS; ++i) teclasEdicion[i] = ajustes.teclas[i];
     controlSeleccionado = -1;
+    botonSeleccionado = -1;
     bool bajoRaton = false;
     if (ratonManda) {
-        for (int i = 0; i < NUM_TECLAS; ++i) {
-            if (!ratonSobre(elementoControl(i).zona)) continue;
-            controlSeleccionado = i;
+        for (int fila = 0; fila < NUM_FILAS; ++fila) {
+            const FilaMenu& f = FILAS[fila];
+            if (!esControl(f) || !ratonSobre(elementoFila(fila).zona)) continue;
+            if (f.regla == REGLA_TECLA)
+                controlSeleccionado = f.tecla;
+            else
+                botonSeleccionado = f.boton;
             bajoRaton = true;
             if (!bloqueoRollover && ajustes.muteEffects == 0) {
                 PlaySound(sonidoRollover);
@@ -449,7 +506,30 @@ void MenuOpciones::pasoControles() {
     }
     if (!bajoRaton) bloqueoRollover = false;
     if (esperandoTecla && FILAS[foco].regla == REGLA_TECLA) controlSeleccionado = FILAS[foco].tecla;
-    if (pasoTeclado(GetKeyPressed())) controlSeleccionado = -1;
+    if (esperandoTecla && FILAS[foco].regla == REGLA_BOTON) botonSeleccionado = FILAS[foco].boton;
+    if (botonSeleccionado >= 0) {
+        pasoBotones();
+        return;
+    }
+    int tecla = GetKeyPressed();
+    if (tecla == 0 && controlSeleccionado < 0) tecla = teclaDelMando();
+    if (pasoTeclado(tecla)) controlSeleccionado = -1;
+}
+
+// A pad button waits: the first one pressed on any pad is its new button;
+// ESC gives up waiting.
+void MenuOpciones::pasoBotones() {
+    if (IsKeyPressed(KEY_ESCAPE)) {
+        esperandoTecla = false;
+        ratonManda = false;
+        botonSeleccionado = -1;
+        return;
+    }
+    const int boton = botonDeCualquierMando();
+    if (boton == 0) return;
+    ajustes.botones[botonSeleccionado] = boton;
+    esperandoTecla = false;
+    botonSeleccionado = -1;
 }
 
 // True when the waiting control got its key or gave up waiting.
@@ -462,7 +542,7 @@ bool MenuOpciones::pasoTeclado(int tecla) {
             ratonManda = false;
             return true;
         }
-        if (tecla == KEY_ENTER || tecla == KEY_BACKSPACE) return false;
+        if (reservada(tecla)) return false;
         teclasEdicion[controlSeleccionado] = tecla;
         for (int i = 0; i < NUM_TECLAS; ++i) ajustes.teclas[i] = teclasEdicion[i];
         esperandoTecla = false;
@@ -482,7 +562,7 @@ bool MenuOpciones::pasoTeclado(int tecla) {
             break;
         case KEY_SPACE:
             ratonManda = false;
-            if (FILAS[foco].regla == REGLA_TECLA)
+            if (esControl(FILAS[foco]))
                 esperandoTecla = true;
             else
                 cambiarFila(foco, 1);
@@ -496,7 +576,7 @@ bool MenuOpciones::pasoTeclado(int tecla) {
 void MenuOpciones::cambiarFila(int fila, int sentido) {
     if (fila < 0 || fila >= NUM_FILAS) return;
     const FilaMenu& f = FILAS[fila];
-    if (f.regla == REGLA_TECLA) return;
+    if (esControl(f)) return;
     Ajustes& a = ajustes;
     if (f.soloEnVentana && a.screenMode != 0) return;
     if (!cambiarValor(f, a, sentido)) return;
@@ -523,7 +603,7 @@ bool MenuOpciones::pulsada(int opcion, bool botonDerecho) {
 void MenuOpciones::pasoRaton() {
     for (int fila = 0; fila < NUM_FILAS; ++fila) {
         const FilaMenu& f = FILAS[fila];
-        if (f.regla == REGLA_TECLA || fila == FILA_VOLUMEN) continue;
+        if (esControl(f) || fila == FILA_VOLUMEN) continue;
         const bool botonDerecho = f.opcion == OPCION_RESOLUCION;
         if (pulsada(f.opcion, botonDerecho))
             cambiarFila(fila, botonDerecho && !IsMouseButtonDown(MOUSE_BUTTON_LEFT) ? -1 : 1);
@@ -549,7 +629,7 @@ void MenuOpciones::dibujar() const {
     for (int g = 0; g < NUM_GRUPOS; ++g) {
         const ElementoMenu e = elementoGrupo(g);
         const int x = static_cast<int>(e.zona.x), y = static_cast<int>(e.zona.y);
-        DrawText(e.texto.c_str(), x, y, d.tamano, TITULO_GRUPO);
+        Letras::dibujar(e.texto.c_str(), x, y, d.tamano, TITULO_GRUPO);
         const int c = columnaDe(static_cast<GrupoMenu>(g));
         DrawRectangle(x, y + d.tamano + d.tamano / 8, d.anchoColumna[c], std::max(1, d.tamano / 10),
                       Fade(TITULO_GRUPO, 0.5f));
@@ -566,12 +646,13 @@ void MenuOpciones::dibujarFila(int fila) const {
     const int yTexto = y + (static_cast<int>(e.zona.height) - d.tamano) / 2;
     if (enFoco) {
         DrawRectangleRec(e.zona, FONDO_FOCO);
-        DrawText(">", x - d.sangria + d.tamano / 4, yTexto, d.tamano, ROJO);
+        Letras::dibujar(">", x - d.sangria + d.tamano / 4, yTexto, d.tamano, ROJO);
         // A control waiting for its key blinks its frame.
-        const bool espera = controlSeleccionado >= 0 && FILAS[fila].tecla == controlSeleccionado;
+        const bool espera = (controlSeleccionado >= 0 && FILAS[fila].tecla == controlSeleccionado) ||
+                            (botonSeleccionado >= 0 && FILAS[fila].boton == botonSeleccionado);
         if (espera && static_cast<int>(GetTime() * 4.0) % 2 == 0) DrawRectangleLinesEx(e.zona, 2, ROJO);
     }
-    DrawText(e.texto.c_str(), x + d.tamano / 4, yTexto, d.tamano, enFoco ? ROJO : COLORES_GRUPOS[FILAS[fila].grupo]);
+    Letras::dibujar(e.texto.c_str(), x + d.tamano / 4, yTexto, d.tamano, enFoco ? ROJO : COLORES_GRUPOS[FILAS[fila].grupo]);
     if (fila != FILA_VOLUMEN) return;
     for (int opcion : {OPCION_VOLUMEN_MENOS, OPCION_VOLUMEN_MAS}) {
         const ElementoMenu b = elementoOpcion(opcion);
@@ -579,7 +660,7 @@ void MenuOpciones::dibujarFila(int fila) const {
         if (sobre) DrawRectangleRec(b.zona, Fade(ROJO, 0.35f));
         DrawRectangleLinesEx(b.zona, std::max(1.0f, d.tamano / 10.0f), enFoco || sobre ? ROJO : WHITE);
         const int w = medir(b.texto, d.tamano);
-        DrawText(b.texto.c_str(), static_cast<int>(b.zona.x + (b.zona.width - w) / 2),
+        Letras::dibujar(b.texto.c_str(), static_cast<int>(b.zona.x + (b.zona.width - w) / 2),
                  static_cast<int>(b.zona.y + (b.zona.height - d.tamano) / 2), d.tamano, sobre ? ROJO : WHITE);
     }
 }
@@ -587,8 +668,9 @@ void MenuOpciones::dibujarFila(int fila) const {
 void MenuOpciones::dibujarPie() const {
     ElementoMenu lineas[2];
     const int n = lineasPie(lineas);
-    const Color colores[2] = {controlSeleccionado >= 0 ? WHITE : LIGHTGRAY, WHITE};
+    const bool espera = controlSeleccionado >= 0 || botonSeleccionado >= 0;
+    const Color colores[2] = {espera ? WHITE : LIGHTGRAY, WHITE};
     for (int i = 0; i < n; ++i)
-        DrawText(lineas[i].texto.c_str(), static_cast<int>(lineas[i].zona.x), static_cast<int>(lineas[i].zona.y),
+        Letras::dibujar(lineas[i].texto.c_str(), static_cast<int>(lineas[i].zona.x), static_cast<int>(lineas[i].zona.y),
                  diseno().tamano, colores[i]);
 }

@@ -29,7 +29,8 @@ enum OpcionMenu : int {
     NUM_OPCIONES
 };
 
-// The groups the screen shows, in order: the first three in the left column.
+// The groups the screen shows: the players' keys and pad buttons in the left
+// column, the rest in the right one.
 enum GrupoMenu : int {
     GRUPO_CONTROLES_J1 = 0,
     GRUPO_CONTROLES_J2,
@@ -37,6 +38,8 @@ enum GrupoMenu : int {
     GRUPO_PANTALLA,
     GRUPO_SONIDO,
     GRUPO_JUEGO,
+    GRUPO_MANDO_J1,
+    GRUPO_MANDO_J2,
     NUM_GRUPOS
 };
 
@@ -60,13 +63,14 @@ struct DisenoOpciones {
     int ladoBoton = 0;        // side of the "-" and "+" squares
     int yPie = 0;             // first footer line
     int yGrupo[NUM_GRUPOS] = {};
-    int yFila[NUM_TECLAS + 10] = {};
+    int yFila[NUM_TECLAS + NUM_BOTONES + 10] = {};
 };
 
 // The options screen (game state 12): one menu of items in groups, worked
 // with the keyboard (Up/Down choose, Left/Right change, Space waits for a
-// control's new key) or the mouse (pointing chooses, a click changes, a key
-// pressed over a control is its new key). Window size, window mode and volume
+// control's new key or button), a pad (the d-pad as the arrows, A as Space)
+// or the mouse (pointing chooses, a click changes, a key or button pressed
+// over a control is its new one). Window size, window mode and volume
 // act at once; the rest reaches the game when the screen is left with ENTER.
 // It owns the settings record, read from the settings file when built.
 class MenuOpciones {
@@ -90,10 +94,14 @@ public:
 
     ElementoMenu elementoControl(int indice) const;
     ElementoMenu elementoOpcion(int opcion) const;
-    // Every item in focus order: the eleven controls, then the settings
-    // (the "-" and "+" buttons belong to the volume item).
-    static constexpr int NUM_FILAS = NUM_TECLAS + 10;
+    // Every item in focus order: the players' keys and pad buttons, the
+    // arcade keys, then the settings (the "-" and "+" buttons belong to the
+    // volume item).
+    static constexpr int NUM_FILAS = NUM_TECLAS + NUM_BOTONES + 10;
     ElementoMenu elementoFila(int fila) const;
+    // The key slot (teclas) or pad button slot (botones) a row changes, or -1.
+    static int teclaDeFila(int fila);
+    static int botonDeFila(int fila);
     // The title of a group and where it is drawn.
     ElementoMenu elementoGrupo(int grupo) const;
     // The footer's lines as drawn this frame.
@@ -117,6 +125,9 @@ public:
     int foco = 0;
     // The control waiting for its new key this frame, or -1.
     int controlSeleccionado = -1;
+    // The pad button (its slot in ajustes.botones) waiting for its new
+    // button this frame, or -1.
+    int botonSeleccionado = -1;
     // Space on a control: waiting for its key until one comes or ESC.
     bool esperandoTecla = false;
     int teclasEdicion[NUM_TECLAS] = {};
@@ -133,6 +144,7 @@ private:
     void seguirRaton();
     void pasoControles();
     bool pasoTeclado(int tecla);
+    void pasoBotones();
     void pasoRaton();
     void cambiarFila(int fila, int sentido);
     void volverAlEntrar();

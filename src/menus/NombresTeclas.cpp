@@ -87,3 +87,18 @@ std::string nombreTecla(int codigo) {
     }
     return "Undefined";
 }
+
+namespace {
+
+// In raylib's order, from code 1.
+constexpr const char* NOMBRES_BOTONES[] = {
+    "D-pad up", "D-pad right", "D-pad down", "D-pad left", "Y",     "B",       "A",       "X",      "LB",
+    "LT",       "RB",          "RT",         "Back",       "Guide", "Start",   "L stick", "R stick",
+};
+
+}  // namespace
+
+std::string nombreBoton(int codigo) {
+    constexpr int cantidad = static_cast<int>(sizeof(NOMBRES_BOTONES) / sizeof(NOMBRES_BOTONES[0]));
+    return codigo >= 1 && codigo <= cantidad ? NOMBRES_BOTONES[codigo - 1] : "Undefined";
+}

@@ -1,5 +1,6 @@
 #include "menus/PantallaFinal.h"
 
+#include "comun/Letras.h"
 #include "comun/Recursos.h"
 #include "nivel/TablaNiveles.h"
 
@@ -14,6 +15,11 @@ float margenDe(float divisor, float alto) { return divisor != 0 ? alto / divisor
 // The results picture has ten level rows; the boss shares the last one.
 constexpr int FILA_JEFE = 9;
 
+// The light slot of each player's panel where the level reached is written
+// ends at these shares of the window's width.
+constexpr float FIN_HUECO_J1 = 0.024f + 0.443f * 61 / 177;
+constexpr float FIN_HUECO_J2 = 0.532f + 0.443f * 173 / 177;
+
 }  // namespace
 
 PantallaFinal::PantallaFinal(std::int32_t duracionFase_, int divisorSuperior, int divisorInferior)
@@ -23,6 +29,7 @@ PantallaFinal::PantallaFinal(std::int32_t duracionFase_, int divisorSuperior, in
     imagenGameOverP2 = Recursos::textura("resources/gameover/pantalla_gameover_p2.png");
     imagenClearP1 = Recursos::textura("resources/gameover/pantalla_clear_p1.png");
     imagenClearP2 = Recursos::textura("resources/gameover/pantalla_clear_p2.png");
+    imagenTarjeta = Recursos::textura("resources/gameover/pantalla_gameover_tarjeta.png");
     musicaFinal = Recursos::musica("resources/music/sonido_pantalla_final.mp3");
     sonidoGameOver = Recursos::sonido("resources/music/sonido_gameover.mp3");
     origenFondo = origenDe(imagenFinal);
@@ -71,8 +78,9 @@ void PantallaFinal::dibujar() const {
     const int s = tamanoTexto(H);
 
     if (mostrarGameOver) {
-        const int x = (GetScreenWidth() - MeasureText(textoFinal.c_str(), s)) / 2;
-        DrawText(textoFinal.c_str(), x, static_cast<int>(A * 0.5f + m - 20), s, WHITE);
+        DrawTexturePro(imagenTarjeta, origenDe(imagenTarjeta), {0, m, W, A}, {0, 0}, 0, WHITE);
+        const int x = (GetScreenWidth() - Letras::medir(textoFinal.c_str(), s)) / 2;
+        Letras::dibujar(textoFinal.c_str(), x, static_cast<int>(A * 0.5f + m - 20), s, WHITE);
         return;
     }
     dibujarResultados(W, m, A, s);
@@ -95,10 +103,19 @@ void PantallaFinal::dibujarResultados(float W, float m, float A, int s) const {
     const std::string texto = jefe ? "BOSS" : std::to_string(nivelAlcanzado);
 
     dibujarPanel(juegoCompletado ? imagenClearP1 : imagenGameOverP1, W * 0.024f, y, altoPanel);
-    DrawText(texto.c_str(), static_cast<int>(W * (jefe ? 0.047f : 0.069f)), yTexto, s, BLACK);
+    dibujarEtiqueta(texto, W * (jefe ? 0.047f : 0.069f), W * FIN_HUECO_J1, yTexto, s);
     if (!dosJugadores) return;
     dibujarPanel(juegoCompletado ? imagenClearP2 : imagenGameOverP2, W * 0.532f, y, altoPanel);
-    DrawText(texto.c_str(), static_cast<int>(W * (jefe ? 0.837f : 0.862f)), yTexto, s, BLACK);
+    dibujarEtiqueta(texto, W * (jefe ? 0.837f : 0.862f), W * FIN_HUECO_J2, yTexto, s);
+}
+
+// The level reached, at its place; a label wider than the rest of its slot
+// (the boss's, in a narrow window) is written smaller.
+void PantallaFinal::dibujarEtiqueta(const std::string& texto, float x, float finHueco, int y, int s) const {
+    const int ancho = static_cast<int>(finHueco - x);
+    int t = s;
+    while (t > 10 && Letras::medir(texto.c_str(), t) > ancho) --t;
+    Letras::dibujar(texto.c_str(), static_cast<int>(x), y + (s - t) / 2, t, BLACK);
 }
 
 void PantallaFinal::dibujarPanel(const Texture2D& panel, float x, float y, float alto) const {

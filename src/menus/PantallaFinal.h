@@ -6,7 +6,7 @@
 
 // The end of a game: first the results picture with each player's panel on
 // the row of the level reached (cleared or game over), under the end music;
-// then "GAME OVER" alone with its jingle. After both phases the game returns
+// then "GAME OVER" on its card with its jingle. After both phases the game returns
 // to the title.
 class PantallaFinal {
 public:
@@ -17,6 +17,7 @@ public:
     Texture2D imagenGameOverP2{};
     Texture2D imagenClearP1{};
     Texture2D imagenClearP2{};
+    Texture2D imagenTarjeta{};  // the picture behind "GAME OVER"
     bool muteMusic = false;
     Music* musicaFinal = nullptr;  // shared stream of the resource cache
     Sound sonidoGameOver{};
@@ -46,4 +47,5 @@ public:
 private:
     void dibujarResultados(float W, float m, float A, int s) const;
     void dibujarPanel(const Texture2D& panel, float x, float y, float alto) const;
+    void dibujarEtiqueta(const std::string& texto, float x, float finHueco, int y, int s) const;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "raylib.h"
+#include "comun/Letras.h"
 
 namespace {
 
@@ -21,9 +22,9 @@ void dibujarTablaRecords(const TablaRecords& tabla, int resaltado) {
     const int s = std::max(10, fila * 3 / 4);
     const int yTitulo = H / 10;
     const char* titulo = "HIGH SCORES";
-    DrawText(titulo, (W - MeasureText(titulo, s * 3 / 2)) / 2, yTitulo, s * 3 / 2, YELLOW);
-    const int anchoPuesto = MeasureText("10TH", s), anchoIniciales = MeasureText("WWW", s);
-    const int anchoPuntos = MeasureText("4294967295", s);
+    Letras::dibujar(titulo, (W - Letras::medir(titulo, s * 3 / 2)) / 2, yTitulo, s * 3 / 2, YELLOW);
+    const int anchoPuesto = Letras::medir("10TH", s), anchoIniciales = Letras::medir("WWW", s);
+    const int anchoPuntos = Letras::medir("4294967295", s);
     const int hueco = 2 * s;
     const int x0 = (W - (anchoPuesto + anchoIniciales + anchoPuntos + 2 * hueco)) / 2;
     const bool parpadeo = static_cast<int>(GetTime() * 4.0) % 2 == 0;
@@ -35,10 +36,10 @@ void dibujarTablaRecords(const TablaRecords& tabla, int resaltado) {
             if (!parpadeo) continue;
             color = RED;
         }
-        DrawText(PUESTOS[i], x0 + anchoPuesto - MeasureText(PUESTOS[i], s), y, s, color);
-        DrawText(e.iniciales.c_str(), x0 + anchoPuesto + hueco, y, s, color);
+        Letras::dibujar(PUESTOS[i], x0 + anchoPuesto - Letras::medir(PUESTOS[i], s), y, s, color);
+        Letras::dibujar(e.iniciales.c_str(), x0 + anchoPuesto + hueco, y, s, color);
         const std::string puntos = std::to_string(e.puntos);
-        DrawText(puntos.c_str(), x0 + anchoPuesto + anchoIniciales + 2 * hueco + anchoPuntos - MeasureText(puntos.c_str(), s),
+        Letras::dibujar(puntos.c_str(), x0 + anchoPuesto + anchoIniciales + 2 * hueco + anchoPuntos - Letras::medir(puntos.c_str(), s),
                  y, s, color);
     }
 }

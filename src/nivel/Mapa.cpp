@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include "comun/Letras.h"
 #include "comun/Recursos.h"
 #include "nivel/TablaNiveles.h"
 
@@ -208,8 +209,8 @@ void Mapa::dibujarRonda() const {
     const float T = margenSuperiorActual();
     const float B = margenInferiorActual();
     const int f = static_cast<int>(H / divisorTexto);
-    const int m = MeasureText(textoRonda.c_str(), f);
-    DrawText(textoRonda.c_str(), static_cast<int>((W - m) * 0.5f), static_cast<int>((H - T - B) * 0.5f + T - 20), f,
+    const int m = Letras::medir(textoRonda.c_str(), f);
+    Letras::dibujarSobreMapa(textoRonda.c_str(), static_cast<int>((W - m) * 0.5f), static_cast<int>((H - T - B) * 0.5f + T - 20), f,
              WHITE);
 }
 
@@ -229,11 +230,15 @@ void Mapa::terminarCambio() {
     bloques = bloquesSiguientes;
 }
 
+void Mapa::dibujarEncima() const {
+    musica.dibujarAviso(margenSuperiorActual(), margenInferiorActual(), divisorTexto);
+    dibujarBandaSuperior();
+}
+
 void Mapa::dibujar() const {
     const escenario::Baldosa actual = escenario::elegir(estiloPlano, textura, texturaPlana, origen, origenPlano);
     if (!cambiando) {
         dibujarBloques(bloques, actual, 0, 0);
-        musica.dibujarAviso(margenSuperiorActual(), margenInferiorActual(), divisorTexto);
         dibujarBandaSuperior();
     } else {
         const float H = static_cast<float>(GetScreenHeight());

@@ -35,8 +35,11 @@ public:
     // (from then on the game collides with the new blocks).
     void avanzarCambio();
     void terminarCambio();
-    // Blocks, hurry-up warning, top band and banner.
+    // Blocks and banner.
     void dibujar() const;
+    // Drawn over the characters: the hurry-up warning and the band that hides
+    // whatever enters the margin above the playfield, under the score line.
+    void dibujarEncima() const;
     // Arms the "ROUND n / READY !" banner (ignored while it is armed).
     void mostrarRonda(int nivel);
 

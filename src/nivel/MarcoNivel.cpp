@@ -1,5 +1,6 @@
 #include "nivel/MarcoNivel.h"
 
+#include "comun/Letras.h"
 #include "nivel/Escenario.h"
 #include "nivel/TablaNiveles.h"
 
@@ -102,8 +103,8 @@ void MarcoNivel::dibujarNumero() const {
     const float W = static_cast<float>(GetScreenWidth());
     const float w = W * 0.0625f;
     const int tamano = static_cast<int>(altoBloque());
-    const int m = MeasureText(textoNivel.c_str(), tamano);
-    DrawText(textoNivel.c_str(), static_cast<int>(w * 0.5f - m * 0.5f),
+    const int m = Letras::medir(textoNivel.c_str(), tamano);
+    Letras::dibujarSobreMapa(textoNivel.c_str(), static_cast<int>(w * 0.5f - m * 0.5f),
              static_cast<int>(escenario::margenActual(divisorSuperior)), tamano, RAYWHITE);
 }
 

@@ -1,5 +1,8 @@
 #include "nivel/MusicaNivel.h"
 
+#include <algorithm>
+
+#include "comun/Letras.h"
 #include "comun/Recursos.h"
 
 namespace {
@@ -45,6 +48,20 @@ int MusicaNivel::varianteDeAjustes(int altMusic, int altSkins) {
 void MusicaNivel::actualizar() {
     pasoMusica();
     pasoAviso();
+}
+
+Music* MusicaNivel::pistaActual() const {
+    Music* const* set = pistas[indiceVariante(variantePlaying)];
+    return set[jefePrevio ? JEFE : (prisaPrevia ? PRISA : NORMAL)];
+}
+
+void MusicaNivel::pausar(bool pausa) {
+    Music* pista = pistaActual();
+    if (pista == nullptr) return;
+    if (pausa)
+        PauseMusicStream(*pista);
+    else
+        ResumeMusicStream(*pista);
 }
 
 void MusicaNivel::pasoMusica() {
@@ -100,7 +117,12 @@ void MusicaNivel::dibujarAviso(float T, float B, float divisorTexto) const {
     const int W = GetScreenWidth(), H = GetScreenHeight();
     const int f = divisorTexto > 0 ? static_cast<int>(H / divisorTexto) : 0;
     // Measured at 40 and drawn at f: it sits a little right of the centre.
-    const int m = MeasureText(textoPrisa.c_str(), 40);
-    DrawText(textoPrisa.c_str(), static_cast<int>((W - m) * 0.5f), static_cast<int>((H - T - B) * 0.5f + T - 20),
-             f, coloresAviso[indiceParpadeo]);
+    const int m = Letras::medir(textoPrisa.c_str(), 40);
+    const int x = static_cast<int>((W - m) * 0.5f), y = static_cast<int>((H - T - B) * 0.5f + T - 20);
+    // A dark plate keeps it readable where it crosses a platform.
+    const int alto = 10 * Letras::escala(f);
+    const int margen = std::max(2, alto / 4);
+    DrawRectangle(x - margen, y - margen, Letras::medir(textoPrisa.c_str(), f) + 2 * margen, alto + 2 * margen,
+                  Fade(BLACK, 0.85f));
+    Letras::dibujar(textoPrisa.c_str(), x, y, f, coloresAviso[indiceParpadeo]);
 }

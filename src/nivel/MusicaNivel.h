@@ -20,6 +20,11 @@ public:
     // The hurry-up: ghost sound (unless sound is off), warning and hurry track.
     // A new release while the warning shows changes nothing.
     void iniciarAviso();
+    // The track that plays stops where it is (true) and goes on from there
+    // (false).
+    void pausar(bool pausa);
+    // The track the last music step played.
+    Music* pistaActual() const;
     void dibujarAviso(float margenSuperior, float margenInferior, float divisorTexto) const;
 
     Music* pistas[3][3] = {};  // [variant][NORMAL/PRISA/JEFE]

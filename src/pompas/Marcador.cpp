@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "config/ArchivoIni.h"
+#include "comun/Letras.h"
 #include "config/DocumentoIni.h"
 #include "config/Numeros.h"
 #include "raylib.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr int Y_TEXTO = 10;
 constexpr int MARGEN_LADO = 10;
 
-int medir(const std::string& texto, int tamano) { return MeasureText(texto.c_str(), tamano); }
+int medir(const std::string& texto, int tamano) { return Letras::medir(texto.c_str(), tamano); }
 
 }  // namespace
 
@@ -47,17 +48,17 @@ void Marcador::dibujar() const {
     const int hw = medir(textoRecord + record_, fs);
     const int w2 = medir(jugador2Activo ? etiquetaJ2 + puntos2 : etiquetaJ2, fs);
 
-    DrawText(etiquetaJ1.c_str(), MARGEN_LADO, Y_TEXTO, fs, GREEN);
+    Letras::dibujarSobreMapa(etiquetaJ1.c_str(), MARGEN_LADO, Y_TEXTO, fs, GREEN);
     if (jugador1Activo)
-        DrawText(std::to_string(puntosJ1).c_str(), MARGEN_LADO + medir(etiquetaJ1, fs), Y_TEXTO, fs,
+        Letras::dibujarSobreMapa(std::to_string(puntosJ1).c_str(), MARGEN_LADO + medir(etiquetaJ1, fs), Y_TEXTO, fs,
                  RAYWHITE);
 
-    DrawText(textoRecord.c_str(), W / 2 - hw / 2, Y_TEXTO, fs, RED);
-    DrawText(record_.c_str(), W / 2 + medir(textoRecord, fs) - hw / 2, Y_TEXTO, fs, RAYWHITE);
+    Letras::dibujarSobreMapa(textoRecord.c_str(), W / 2 - hw / 2, Y_TEXTO, fs, RED);
+    Letras::dibujarSobreMapa(record_.c_str(), W / 2 + medir(textoRecord, fs) - hw / 2, Y_TEXTO, fs, RAYWHITE);
 
     const int x2 = W - w2 - MARGEN_LADO;
-    DrawText(etiquetaJ2.c_str(), x2, Y_TEXTO, fs, SKYBLUE);
-    if (jugador2Activo) DrawText(puntos2.c_str(), x2 + medir(etiquetaJ2, fs), Y_TEXTO, fs, RAYWHITE);
+    Letras::dibujarSobreMapa(etiquetaJ2.c_str(), x2, Y_TEXTO, fs, SKYBLUE);
+    if (jugador2Activo) Letras::dibujarSobreMapa(puntos2.c_str(), x2 + medir(etiquetaJ2, fs), Y_TEXTO, fs, RAYWHITE);
 }
 
 void Marcador::sumarPuntos(bool jugador1, unsigned int puntos) {

@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <iterator>
@@ -15,10 +16,15 @@
 
 namespace {
 
+// The pad buttons of the factory: A jumps, B blows, Start, Back.
+constexpr int BOTONES_FABRICA[NUM_BOTONES] = {7, 6, 15, 13, 7, 6, 15, 13};
+
 Ajustes registro(const int (&teclas)[NUM_TECLAS], int screenMode, int resolution, int iaMode, int altSkins,
-                 int map2d, int muteMusic, int altMusic, int volumen, int muteEffects, int gameMode) {
+                 int map2d, int muteMusic, int altMusic, int volumen, int muteEffects, int gameMode,
+                 const int (&botones)[NUM_BOTONES] = BOTONES_FABRICA) {
     Ajustes a;
     for (int i = 0; i < NUM_TECLAS; ++i) a.teclas[i] = teclas[i];
+    for (int i = 0; i < NUM_BOTONES; ++i) a.botones[i] = botones[i];
     a.screenMode = screenMode;
     a.resolution = resolution;
     a.iaMode = iaMode;
@@ -43,10 +49,12 @@ const char* const AJUSTES_COMPLETOS =
     "[P2]\nleft=263\nright=262\njump=265\nspit=264\n"
     "[global]\ncoin=290\nplay1=291\nplay2=292\nIA_mode=0\nalt_skins=1\nmap_2d=0\nGame_mode=1\n"
     "[screen]\nscreen_mode=2\nresolution=4\n"
-    "[sound]\nmute_music=1\nalt_music=0\nvolumen=3\nmute_effects=0\n";
+    "[sound]\nmute_music=1\nalt_music=0\nvolumen=3\nmute_effects=0\n"
+    "[gamepad]\np1_jump=8\np1_spit=5\np1_start=16\np1_coin=14\np2_jump=1\np2_spit=2\np2_start=3\np2_coin=17\n";
 
 Ajustes ajustesCompletos() {
-    return registro({74, 76, 73, 75, 263, 262, 265, 264, 290, 291, 292}, 2, 4, 0, 1, 0, 1, 0, 3, 0, 1);
+    return registro({74, 76, 73, 75, 263, 262, 265, 264, 290, 291, 292}, 2, 4, 0, 1, 0, 1, 0, 3, 0, 1,
+                    {8, 5, 16, 14, 1, 2, 3, 17});
 }
 
 class AjustesTest : public ::testing::Test {
@@ -90,7 +98,7 @@ TEST_F(AjustesTest, ElArchivoDeFabricaDelJuegoCoincideConLosValoresIncorporados)
     ASSERT_TRUE(ArchivoIni(fabrica.string()).leer(documento));
     std::size_t claves = 0;
     for (const auto& seccion : documento) claves += seccion.second.tamano();
-    EXPECT_EQ(claves, 21u) << "every settings key, and only those";
+    EXPECT_EQ(claves, 29u) << "every settings key, and only those";
 }
 
 TEST_F(AjustesTest, SinConfigIniArrancaConElArchivoDeFabrica) {
@@ -109,7 +117,9 @@ TEST_F(AjustesTest, LeeCadaClaveSinDistinguirMayusculas) {
         "[p2]\r\nleft=263\r\nright=262\r\njump=265\r\nspit=264\r\n"
         "[GLOBAL]\r\nCoin=290\r\nplay1=291\r\nplay2=292\r\nia_mode=0\r\nALT_SKINS=1\r\nmap_2d=0\r\n"
         "game_mode=1\r\n[Screen]\r\nscreen_mode=2\r\nresolution=4\r\n"
-        "[SOUND]\r\nmute_music=1\r\nalt_music=0\r\nvolumen=3\r\nmute_effects=0\r\n";
+        "[SOUND]\r\nmute_music=1\r\nalt_music=0\r\nvolumen=3\r\nmute_effects=0\r\n"
+        "[GamePad]\r\nP1_JUMP=8\r\np1_spit = 5\r\np1_start=16\r\np1_coin=14\r\np2_jump=1\r\np2_spit=2\r\n"
+        "p2_start=3\r\np2_coin=17\r\n";
     EXPECT_EQ(leer(otraForma), ajustesCompletos());
     if (IsAudioDeviceReady()) { EXPECT_FLOAT_EQ(GetMasterVolume(), 0.3f); }
 }
@@ -169,6 +179,10 @@ TEST_F(AjustesTest, ClaveInvalidaTomaElValorDeFabricaYLasDemasSeConservan) {
         {"alt_music=3", "alt_music=0", [](Ajustes&) {}},
         {"mute_effects=7", "mute_effects=0", [](Ajustes& a) { a.muteEffects = 1; }},
         {"", "Game_mode=1", [](Ajustes& a) { a.gameMode = 0; }},
+        // Pad buttons run from 1 to 17; the test factory file has none, so
+        // the built-in button stands in.
+        {"p1_jump=0", "p1_jump=8", [](Ajustes& a) { a.botones[BOTON_SALTAR_J1] = 7; }},
+        {"p2_coin=18", "p2_coin=17", [](Ajustes& a) { a.botones[BOTON_MONEDA_J2] = 13; }},
         {"left=512", "left=74", [](Ajustes& a) { a.teclas[TECLA_IZQUIERDA_J1] = 81; }},
         {"left=-1", "left=74", [](Ajustes& a) { a.teclas[TECLA_IZQUIERDA_J1] = 81; }},
         {"left=4294967295", "left=74", [](Ajustes& a) { a.teclas[TECLA_IZQUIERDA_J1] = 81; }},
@@ -201,6 +215,8 @@ TEST_F(AjustesTest, SeccionQueFaltaTomaTodasSusClavesDeFabrica) {
     esperado.altMusic = 0;
     esperado.volumen = 8;
     esperado.muteEffects = 1;
+    // The pad section after it goes too, as in a file from before the pads.
+    std::copy(std::begin(BOTONES_FABRICA), std::end(BOTONES_FABRICA), esperado.botones);
     EXPECT_EQ(leer(texto), esperado);
 
     // A key under another section is not that key.
@@ -236,7 +252,7 @@ TEST(TablaResoluciones, IndiceFueraDeLaTablaDaLaPrimeraEntrada) {
 
 // ---------------------------------------------------------------- writing
 
-TEST_F(AjustesTest, SinConfigIniGuardarCreaLasCincoSeccionesEnOrden) {
+TEST_F(AjustesTest, SinConfigIniGuardarCreaLasSeisSeccionesEnOrden) {
     ASSERT_TRUE(guardarAjustes(ajustesCompletos(), carpeta.ruta("config.ini")));
     EXPECT_EQ(carpeta.leer("config.ini"),
               "[p1]\r\nleft=74\r\nright=76\r\njump=73\r\nspit=75\r\n"
@@ -244,7 +260,9 @@ TEST_F(AjustesTest, SinConfigIniGuardarCreaLasCincoSeccionesEnOrden) {
               "[global]\r\nplay1=291\r\nplay2=292\r\ncoin=290\r\nia_mode=0\r\nalt_skins=1\r\n"
               "map_2d=0\r\ngame_mode=1\r\n"
               "[screen]\r\nscreen_mode=2\r\nresolution=4\r\n"
-              "[sound]\r\nmute_music=1\r\nalt_music=0\r\nvolumen=3\r\nmute_effects=0");
+              "[sound]\r\nmute_music=1\r\nalt_music=0\r\nvolumen=3\r\nmute_effects=0\r\n"
+              "[gamepad]\r\np1_jump=8\r\np1_spit=5\r\np1_start=16\r\np1_coin=14\r\n"
+              "p2_jump=1\r\np2_spit=2\r\np2_start=3\r\np2_coin=17");
     EXPECT_EQ(leer(""), ajustesCompletos());
 }
 
@@ -266,14 +284,17 @@ TEST_F(AjustesTest, GuardarFusionaConservandoElRecord) {
               "[p2]\r\nleft=65\r\nright=68\r\njump=87\r\nspit=83\r\n"
               "[global]\r\nplay1=49\r\nplay2=50\r\ncoin=53\r\nia_mode=0\r\nalt_skins=0\r\n"
               "map_2d=0\r\ngame_mode=0\r\n"
-              "[screen]\r\nscreen_mode=0\r\nresolution=0");
+              "[screen]\r\nscreen_mode=0\r\nresolution=0\r\n"
+              "[gamepad]\r\np1_jump=7\r\np1_spit=6\r\np1_start=15\r\np1_coin=13\r\n"
+              "p2_jump=7\r\np2_spit=6\r\np2_start=15\r\np2_coin=13");
     EXPECT_EQ(leer(""), a);
 }
 
 TEST_F(AjustesTest, GuardarYLeerDevuelveCadaValorValido) {
     carpeta.escribir("config_default.ini", FABRICA_DE_PRUEBA);
     const Ajustes extremos[] = {
-        registro({0, 511, 1, 510, 256, 348, 349, 58, 92, 39, 301}, 1, 5, 1, 1, 1, 1, 2, 10, 1, 1),
+        registro({0, 511, 1, 510, 256, 348, 349, 58, 92, 39, 301}, 1, 5, 1, 1, 1, 1, 2, 10, 1, 1,
+                 {1, 17, 2, 16, 3, 15, 4, 14}),
         registro({511, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, 0, 0, 0, 0, 0, 1, 0, 0, 0),
     };
     for (const Ajustes& a : extremos) {

@@ -69,6 +69,31 @@ TEST(DocumentoIni, ReferenciasSiguenValidasTrasAnadir) {
     EXPECT_EQ(documento.seccion("primera").valor("clave"), "cambiado");
 }
 
+// Past a few entries look-ups go through the index, and past a couple of
+// thousand the entries fill blocks of one size: every name is found where it
+// was added, in the list and in a copy, and a name never added is not.
+TEST(DocumentoIni, ListasLargasEncuentranCadaNombre) {
+    DocumentoIni documento;
+    SeccionIni& seccion = documento.seccion("larga");
+    const int cantidad = 5000;
+    for (int i = 0; i < cantidad; ++i) seccion.valor("K" + std::to_string(i)) = std::to_string(i);
+    const SeccionIni copia = seccion;
+    for (const SeccionIni* lista : {static_cast<const SeccionIni*>(&seccion), &copia}) {
+        ASSERT_EQ(lista->tamano(), static_cast<std::size_t>(cantidad));
+        int numero = 0;
+        for (const auto& par : *lista) {
+            const std::string clave = "k" + std::to_string(numero);
+            ASSERT_EQ(par.first, clave);
+            ASSERT_EQ(lista->posicion(clave), static_cast<std::size_t>(numero));
+            ASSERT_EQ(*lista->buscar(clave), std::to_string(numero));
+            ++numero;
+        }
+        EXPECT_EQ(numero, cantidad);
+        EXPECT_FALSE(lista->contiene("k" + std::to_string(cantidad)));
+        EXPECT_EQ(lista->posicion("k-1"), SeccionIni::npos);
+    }
+}
+
 TEST(DocumentoIni, VaciarYCopiar) {
     DocumentoIni documento;
     documento.seccion("a").valor("k") = "1";

@@ -42,11 +42,11 @@ TEST_F(FrutasTest, CadaValorTieneSuFrutaYSuDibujoDePuntos) {
         Rectangle dibujoPuntos;
     };
     const Caso casos[] = {
-        {500, 0, {306, 0, 15, 8}},     {1000, 16, {487, 0, 15, 9}}, {2000, 32, {522, 0, 16, 9}},
-        {3000, 48, {540, 0, 16, 9}},   {4000, 64, {558, 0, 16, 9}}, {5000, 80, {576, 0, 16, 9}},
-        {6000, 96, {594, 0, 16, 9}},   {7000, 112, {0, 14, 16, 9}}, {8000, 128, {18, 14, 16, 9}},
+        {500, 0, {0, 0, 16, 16}},      {1000, 16, {17, 0, 16, 16}},  {2000, 32, {34, 0, 16, 16}},
+        {3000, 48, {51, 0, 16, 16}},   {4000, 64, {68, 0, 16, 16}},  {5000, 80, {85, 0, 16, 16}},
+        {6000, 96, {102, 0, 16, 16}},  {7000, 112, {119, 0, 16, 16}}, {8000, 128, {136, 0, 16, 16}},
         // Beyond the sheet: its last picture.
-        {20000, 128, {18, 14, 16, 9}},
+        {20000, 128, {136, 0, 16, 16}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.puntos);
@@ -79,7 +79,7 @@ TEST_F(FrutasTest, QuienLaTocaSeLlevaSusPuntosYSuDibujoSubeYSeVa) {
     pasosFrutas(1);
     EXPECT_EQ(fruta->animacion, 2);
     EXPECT_FLOAT_EQ(fruta->destino.y, 379);
-    esperarRect(fruta->origen, {540, 0, 16, 9});
+    esperarRect(fruta->origen, {51, 0, 16, 16});
     pasosFrutas(fruta->framesSubida - 1);
     EXPECT_FLOAT_EQ(fruta->destino.y, 380.0f - fruta->framesSubida);
     EXPECT_FALSE(fruta->temporizando);

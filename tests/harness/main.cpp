@@ -27,9 +27,17 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     SetTraceLogLevel(LOG_WARNING);
     unsigned int banderas = std::getenv("SPUMORA_VENTANA_VISIBLE") ? 0 : FLAG_WINDOW_HIDDEN;
+    // SDL hands pad events only to the focused window, and a test that starts
+    // the game in a child process leaves the child's window with the focus:
+    // the virtual pads of later tests must reach this window all the same.
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
     abrirVentana(banderas);
     dl_iterate_phdr(fijarBiblioteca, nullptr);
     SetTargetFPS(0);
+    // A hidden window has no focus to lose: the tests that need focus
+    // changes make their own.
+    Juego::lectorFoco = [] { return true; };
+    Juego::ritmoPropio = false;
     int resultado = RUN_ALL_TESTS();
     cerrarVentana();
     return resultado;

@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "harness/AjustesGuardados.h"
+#include "harness/Carpeta.h"
 #include "harness/Entrada.h"
 #include "harness/Ventana.h"
 #include "main/Juego.h"
@@ -355,4 +359,37 @@ TEST_F(FlujoArcade, QuienSaleDeLaPartidaYaNoCuentaEnElMundo) {
     ASSERT_TRUE(esperarAlJugador(*juego, juego->jugador1));
     EXPECT_TRUE(ausente(mundo.estadoJ2));
     EXPECT_TRUE(jugarHastaLaPrisa(juego->jugador1)) << "the last game's player 2 still held the hurry-up back";
+}
+
+// A level-1 map that cannot be read when the new game starts ends the
+// program, as a missing map does: the finished game's high score is stored
+// before that.
+TEST_F(FlujoArcade, SinMapaAlEmpezarDeNuevoElRecordYaEstaGuardado) {
+    // The death test runs this body again in a fresh process (a fork of this
+    // one would inherit the audio thread's locks and hang), which finds the
+    // folder by the name this one gives it.
+    const char* const heredada = std::getenv("SPUMORA_CARPETA_SIN_MAPA");
+    const std::filesystem::path dir = heredada != nullptr ? heredada : carpeta::unica("record_sin_mapa");
+    std::filesystem::create_directories(dir);
+    setenv("SPUMORA_CARPETA_SIN_MAPA", dir.c_str(), 1);
+    const std::string ruta = (dir / "config.ini").string();
+    const auto terminarSinMapa = [&] {
+        auto juego = nuevoJuego();
+        Marcador& m = juego->mundo->marcador;
+        m.rutaArchivo = ruta;
+        m.sumarPuntos(true, 88000);
+        // From here the game's folder holds no maps.
+        if (chdir(dir.c_str()) != 0) std::exit(9);
+        juego->pantallaFinal.nivelAlcanzado = 3;
+        juego->estadoJuego = ESTADO_FINAL;
+        ventana::correrFrames(*juego, 700);
+        std::exit(0);
+    };
+    const std::string estilo = testing::FLAGS_gtest_death_test_style;
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(terminarSinMapa(), testing::ExitedWithCode(1), "cannot open the map file");
+    testing::FLAGS_gtest_death_test_style = estilo;
+    unsetenv("SPUMORA_CARPETA_SIN_MAPA");
+    EXPECT_NE(leerArchivo(ruta).find("high_score=88000"), std::string::npos) << leerArchivo(ruta);
+    std::filesystem::remove_all(dir);
 }

@@ -70,7 +70,8 @@ TEST(RecursosEscenas, ImagenesSueltas) {
     const Tamano boton = tamanoDe("resources/main_menu/options.png");
     EXPECT_GT(boton.ancho, 0);
     EXPECT_EQ(boton.ancho, boton.alto) << "the options button is drawn into a square";
-    for (const char* ruta : {"resources/main_menu/controls.png", "resources/gameover/pantalla_gameover.png"})
+    for (const char* ruta : {"resources/main_menu/controls.png", "resources/gameover/pantalla_gameover.png",
+                             "resources/gameover/pantalla_gameover_tarjeta.png"})
         EXPECT_GT(tamanoDe(ruta).ancho, 0) << ruta;
 }
 
@@ -143,17 +144,18 @@ TEST(RecursosEscenas, AjustesDeFabricaConTodasLasClaves) {
         "P1.left", "P1.right", "P1.jump", "P1.spit", "P2.left", "P2.right", "P2.jump", "P2.spit",
         "global.coin", "global.play1", "global.play2", "global.IA_mode", "global.alt_skins", "global.map_2d",
         "global.Game_mode", "screen.screen_mode", "screen.resolution", "sound.mute_music", "sound.alt_music",
-        "sound.volumen", "sound.mute_effects"};
+        "sound.volumen", "sound.mute_effects", "gamepad.p1_jump", "gamepad.p1_spit", "gamepad.p1_start",
+        "gamepad.p1_coin", "gamepad.p2_jump", "gamepad.p2_spit", "gamepad.p2_start", "gamepad.p2_coin"};
     for (const std::string& clave : claves) {
         ASSERT_TRUE(valores.count(clave)) << clave;
         const std::string& v = valores[clave];
         EXPECT_TRUE(!v.empty() && v.find_first_not_of("0123456789") == std::string::npos) << clave << "=" << v;
     }
     EXPECT_EQ(valores.size(), claves.size());
-    // Keys the menus keep for themselves, or that close the game, are never bound.
+    // Keys the menus keep for themselves (F11 the full screen's) are never bound.
     for (const char* clave : {"P1.left", "P1.right", "P1.jump", "P1.spit", "P2.left", "P2.right", "P2.jump",
                               "P2.spit", "global.coin", "global.play1", "global.play2"}) {
         const std::string& v = valores[clave];
-        EXPECT_TRUE(v != "256" && v != "257" && v != "259") << clave;
+        EXPECT_TRUE(v != "256" && v != "257" && v != "259" && v != "300") << clave;
     }
 }

@@ -136,8 +136,8 @@ TEST(RecursosSprites, CadaCeldaDeLasTirasYFrutasTieneDibujo) {
 TEST(RecursosSprites, LosPuntosTienenCadaNumeroEnSuRectangulo) {
     const Rectangle cajas[] = {
         // taken fruits, 500 ... 8000
-        {306, 0, 15, 8}, {487, 0, 15, 9}, {522, 0, 16, 9}, {540, 0, 16, 9}, {558, 0, 16, 9},
-        {576, 0, 16, 9}, {594, 0, 16, 9}, {0, 14, 16, 9}, {18, 14, 16, 9},
+        {0, 0, 16, 16}, {17, 0, 16, 16}, {34, 0, 16, 16}, {51, 0, 16, 16}, {68, 0, 16, 16},
+        {85, 0, 16, 16}, {102, 0, 16, 16}, {119, 0, 16, 16}, {136, 0, 16, 16},
         // chain bonuses for 2 ... 7 pops
         {254, 10, 31, 15}, {289, 10, 31, 15}, {324, 10, 31, 15}, {359, 10, 47, 15}, {410, 10, 47, 15},
         {461, 10, 47, 15}};

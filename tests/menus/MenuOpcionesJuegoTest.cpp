@@ -281,22 +281,36 @@ TEST_F(OpcionesEnElJuego, SinConfigIniEnterLoCreaConLosValoresDeFabrica) {
 }
 
 // Without the mouse: Down through every item, Space and a new key on each
-// control, Right on each setting; ENTER saves, and the next start has every
-// change in effect.
+// key control (F11 is the full screen's and no control's), Space and ESC on
+// each pad button (a pad's own test changes them), Right on each setting;
+// ENTER saves, and the next start has every change in effect.
 TEST_F(OpcionesEnElJuego, SoloConElTecladoCadaOpcionCambiaSeGuardaYSigueAlArrancar) {
     ASSERT_TRUE(guardarAjustes(ajustesDeFabrica(), RUTA_AJUSTES));
     arrancar();
     esperar();
     ASSERT_EQ(juego->opciones.foco, 0);
+    int nuevaTecla = KEY_F1;
     for (int fila = 0; fila < MenuOpciones::NUM_FILAS; ++fila) {
         const std::string antes = juego->opciones.elementoFila(fila).texto;
         SCOPED_TRACE(antes);
         ASSERT_EQ(juego->opciones.foco, fila);
-        if (fila < NUM_TECLAS) {
+        const int control = MenuOpciones::teclaDeFila(fila), boton = MenuOpciones::botonDeFila(fila);
+        if (control >= 0) {
             tecla(KEY_SPACE);
-            EXPECT_EQ(juego->opciones.controlSeleccionado, fila) << "waits for the key";
-            tecla(KEY_F1 + fila);
+            EXPECT_EQ(juego->opciones.controlSeleccionado, control) << "waits for the key";
+            tecla(nuevaTecla);
             EXPECT_EQ(juego->opciones.controlSeleccionado, -1);
+            nuevaTecla = nuevaTecla == KEY_F10 ? KEY_F12 : nuevaTecla + 1;
+        } else if (boton >= 0) {
+            tecla(KEY_SPACE);
+            EXPECT_EQ(juego->opciones.botonSeleccionado, boton) << "waits for the pad";
+            tecla(KEY_A);
+            EXPECT_EQ(juego->opciones.botonSeleccionado, boton) << "a key is no pad button";
+            tecla(KEY_ESCAPE);
+            EXPECT_EQ(juego->opciones.botonSeleccionado, -1);
+            EXPECT_EQ(juego->estadoJuego, ESTADO_OPCIONES);
+            tecla(KEY_DOWN);
+            continue;
         } else {
             tecla(KEY_RIGHT);
         }
@@ -306,7 +320,7 @@ TEST_F(OpcionesEnElJuego, SoloConElTecladoCadaOpcionCambiaSeGuardaYSigueAlArranc
     EXPECT_EQ(juego->opciones.foco, 0) << "Down from the last item wraps round";
     EXPECT_EQ(juego->estadoJuego, ESTADO_OPCIONES);
     const Ajustes cambiados = juego->opciones.ajustes;
-    EXPECT_EQ(cambiados.teclas[TECLA_JUGAR_2], KEY_F11);
+    EXPECT_EQ(cambiados.teclas[TECLA_JUGAR_2], KEY_F12);
     EXPECT_EQ(cambiados.screenMode, 1);
     EXPECT_EQ(cambiados.volumen, 6);
     enter();
@@ -370,7 +384,7 @@ TEST_F(OpcionesEnElJuego, EscVuelveAlTituloSinGuardarNada) {
     EXPECT_EQ(GetScreenWidth(), 900);
     EXPECT_FALSE(juego->jugador2.controladoPorIA);
     if (IsAudioDeviceReady()) { EXPECT_FLOAT_EQ(GetMasterVolume(), 0.8f); }
-    EXPECT_FALSE(WindowShouldClose()) << "ESC on the options screen does not quit";
+    EXPECT_FALSE(juego->terminado()) << "ESC on the options screen does not quit";
 }
 
 // A pointer that moves takes the focus; one at rest leaves it to the keys.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/Letras.h"
 #include "config/AjustesCarpeta.h"
 #include "menus/MenuOpcionesManejo.h"
 
@@ -432,7 +433,7 @@ TEST_F(MenuOpcionesTest, SinControlBajoElRatonEnterGuardaYLoDemasSeIgnora) {
 
 // At every window size the menu fits: every item, group title, button and
 // footer line inside the window, no two of them overlapping, the font the
-// same for all and larger in larger windows, and "-" and "+" at least a
+// same for all and no smaller in larger windows, and "-" and "+" at least a
 // letter wide and high.
 TEST_F(MenuOpcionesTest, ElMenuCabeSinSolaparseEnCadaResolucion) {
     int tamanoAnterior = 0;
@@ -444,16 +445,17 @@ TEST_F(MenuOpcionesTest, ElMenuCabeSinSolaparseEnCadaResolucion) {
         ASSERT_EQ(GetScreenWidth(), r.ancho);
         SCOPED_TRACE(r.etiqueta);
         const DisenoOpciones& d = menu->diseno();
-        EXPECT_GE(d.tamano, tamanoAnterior) << "a taller window never gets smaller text";
-        EXPECT_GE(d.tamano, 14);
-        tamanoAnterior = d.tamano;
+        // Text is drawn at whole multiples of the game's font: at least its
+        // own size, and never a smaller multiple in a larger window.
+        EXPECT_GE(Letras::escala(d.tamano), tamanoAnterior) << "a larger window never gets smaller text";
+        tamanoAnterior = Letras::escala(d.tamano);
 
         std::vector<ElementoMenu> todos;
         for (int f = 0; f < MenuOpciones::NUM_FILAS; ++f) todos.push_back(menu->elementoFila(f));
         for (int g = 0; g < NUM_GRUPOS; ++g) todos.push_back(menu->elementoGrupo(g));
         for (int o : {OPCION_VOLUMEN_MENOS, OPCION_VOLUMEN_MAS}) {
             const ElementoMenu b = menu->elementoOpcion(o);
-            EXPECT_GE(b.zona.width, MeasureText("W", d.tamano));
+            EXPECT_GE(b.zona.width, Letras::medir("W", d.tamano));
             EXPECT_GE(b.zona.height, d.tamano);
             todos.push_back(b);
         }
@@ -478,7 +480,7 @@ TEST_F(MenuOpcionesTest, ElMenuCabeSinSolaparseEnCadaResolucion) {
             EXPECT_GE(z.y, 0);
             EXPECT_LE(z.x + z.width, r.ancho);
             EXPECT_LE(z.y + z.height, r.alto);
-            EXPECT_GE(z.width, MeasureText(todos[a].texto.c_str(), d.tamano) * (todos[a].texto.size() > 1))
+            EXPECT_GE(z.width, Letras::medir(todos[a].texto.c_str(), d.tamano) * (todos[a].texto.size() > 1))
                 << "the text fits its item";
             // The two prompts share the footer's first line.
             for (std::size_t b = a + 1; b < todos.size(); ++b) {
@@ -489,33 +491,44 @@ TEST_F(MenuOpcionesTest, ElMenuCabeSinSolaparseEnCadaResolucion) {
     }
 }
 
-// The background's frame keeps its corner bubbles in the 20-pixel border and
-// no dotted rule of the picture runs through the menu, at every window size.
+// The background's bubbles, sparkles and block row show at every window
+// size, and none of them runs under a text, a focus bar or a button.
 TEST_F(MenuOpcionesTest, ElFondoNoPasaPorDebajoDelTexto) {
-    constexpr Color REGLA{30, 50, 150, 255};     // the rules' dots (and the frame line)
-    constexpr Color BRILLO{120, 170, 250, 255};  // only the corner bubbles have it
-    const auto igual = [](const unsigned char* p, Color c) { return p[0] == c.r && p[1] == c.g && p[2] == c.b; };
+    // ring and highlight colours of the bubbles and sparkles, and the blocks
+    const Color ADORNOS[] = {{120, 170, 250, 255}, {170, 240, 250, 255}, {200, 150, 250, 255}, {255, 190, 225, 255},
+                             {50, 200, 210, 255},  {244, 244, 250, 255}, {255, 244, 150, 255}, {250, 110, 190, 255}};
+    const auto adorno = [&](const unsigned char* p) {
+        for (const Color& c : ADORNOS)
+            if (p[0] == c.r && p[1] == c.g && p[2] == c.b) return true;
+        return false;
+    };
     for (int i = 0; i < TablaResoluciones::cantidad; ++i) {
         aplicarModoVentana(0, i);
         esperar();
         const int W = GetScreenWidth(), H = GetScreenHeight();
         SCOPED_TRACE(std::to_string(W) + "x" + std::to_string(H));
+        std::vector<Rectangle> zonas;
+        for (int fila = 0; fila < MenuOpciones::NUM_FILAS; ++fila) zonas.push_back(menu->elementoFila(fila).zona);
+        for (int g = 0; g < NUM_GRUPOS; ++g) zonas.push_back(menu->elementoGrupo(g).zona);
+        for (int o : {OPCION_VOLUMEN_MENOS, OPCION_VOLUMEN_MAS}) zonas.push_back(menu->elementoOpcion(o).zona);
+        ElementoMenu pie[2];
+        for (int k = 0, n = menu->lineasPie(pie); k < n; ++k) zonas.push_back(pie[k].zona);
         Image pantalla = LoadImageFromScreen();
         ASSERT_EQ(pantalla.width, W);
         const auto pixel = [&](int x, int y) { return static_cast<const unsigned char*>(pantalla.data) + 4 * (y * W + x); };
-        int reglas = 0, brillos = 0, fueraDelBorde = 0;
-        for (int y = 0; y < H; ++y) {
+        int adornos = 0, bajoTexto = 0;
+        for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
-                const bool dentro = x >= 20 && x < W - 20 && y >= 20 && y < H - 20;
-                if (dentro && igual(pixel(x, y), REGLA)) ++reglas;
-                if (!igual(pixel(x, y), BRILLO)) continue;
-                ++brillos;
-                if (dentro) ++fueraDelBorde;
+                if (!adorno(pixel(x, y))) continue;
+                ++adornos;
+                for (const Rectangle& z : zonas)
+                    if (CheckCollisionPointRec({x + 0.5f, y + 0.5f}, z)) {
+                        ++bajoTexto;
+                        break;
+                    }
             }
-        }
-        EXPECT_EQ(reglas, 0);
-        EXPECT_GT(brillos, 0) << "the corner bubbles are drawn";
-        EXPECT_EQ(fueraDelBorde, 0);
+        EXPECT_GT(adornos, 0) << "the background picture is drawn";
+        EXPECT_EQ(bajoTexto, 0);
         UnloadImage(pantalla);
     }
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "harness/Ventana.h"
+#include "nivel/TablaNiveles.h"
 
 namespace {
 
@@ -71,4 +75,39 @@ TEST(PantallaFinal, PanelEnLaFilaDelNivelAlcanzado) {
         EXPECT_FLOAT_EQ(p.destinoPanel.x, caso.x) << caso.nivel;
         EXPECT_FLOAT_EQ(p.destinoFondo.y, m);
     }
+}
+
+// The level reached is written in black inside the light slot of each
+// player's panel; the boss's label, the widest, stays in it at every window
+// shape (its size follows the height, the slot the width).
+TEST(PantallaFinal, LaEtiquetaDelJefeCabeEnSuHueco) {
+    PantallaFinal p(300, 40, 0);
+    p.nivelAlcanzado = NIVEL_JEFE;
+    p.dosJugadores = p.juegoCompletado = true;
+    const int tamanos[][2] = {{800, 450}, {800, 600}, {1024, 768}, {1920, 1080}};
+    for (const auto& t : tamanos) {
+        SetWindowSize(t[0], t[1]);
+        ventana::frameVacio();
+        const int W = GetScreenWidth(), H = GetScreenHeight();
+        SCOPED_TRACE(std::to_string(W) + "x" + std::to_string(H));
+        dibujarUnaVez(p);
+        Image pantalla = LoadImageFromScreen();
+        // the slots: 5..61 and 117..173 of the 177 pixels of a panel
+        const float huecos[2][2] = {{0.024f + 0.443f * 5 / 177, 0.024f + 0.443f * 61 / 177},
+                                    {0.532f + 0.443f * 117 / 177, 0.532f + 0.443f * 173 / 177}};
+        int dentro = 0, fuera = 0;
+        const int y0 = static_cast<int>(p.destinoPanel.y), y1 = static_cast<int>(p.destinoPanel.y + p.destinoPanel.height);
+        for (int y = y0; y < std::min(y1, H); ++y)
+            for (int x = 0; x < W; ++x) {
+                const Color c = GetImageColor(pantalla, x, y);
+                if (c.r != 0 || c.g != 0 || c.b != 0) continue;
+                bool enHueco = false;
+                for (const auto& h : huecos) enHueco = enHueco || (x >= h[0] * W && x < h[1] * W);
+                ++(enHueco ? dentro : fuera);
+            }
+        EXPECT_GT(dentro, 0) << "the label is written";
+        EXPECT_EQ(fuera, 0);
+        UnloadImage(pantalla);
+    }
+    ventana::restaurarTamano();
 }

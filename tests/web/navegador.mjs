@@ -37,6 +37,30 @@ function contarCuadros() {
     }
 }
 
+// Before the page's own scripts: a pad the browser's gamepad API reports
+// once the test plugs it in (window.enchufarMando), in the standard layout
+// (button 8 Back, 9 Start, 15 d-pad right), its buttons pressed and released
+// by window.botonMando(numero, pulsado).
+function mandoDePrueba() {
+    const mando = {
+        id: "Spumora test pad", index: 0, connected: true, mapping: "standard", timestamp: 0,
+        axes: [0, 0, 0, 0],
+        buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+    };
+    let enchufado = false;
+    navigator.getGamepads = () => [enchufado ? mando : null, null, null, null];
+    window.enchufarMando = () => {
+        enchufado = true;
+        const evento = new Event("gamepadconnected");
+        evento.gamepad = mando;
+        window.dispatchEvent(evento);
+    };
+    window.botonMando = (numero, pulsado) => {
+        mando.buttons[numero] = { pressed: pulsado, touched: pulsado, value: pulsado ? 1 : 0 };
+        mando.timestamp = performance.now();
+    };
+}
+
 // A browser with a fresh profile; perfil may name one to reuse (a reload
 // with the same storage). Console lines are collected in mensajes.
 export async function abrirNavegador({ perfil } = {}) {
@@ -55,9 +79,10 @@ export async function abrirNavegador({ perfil } = {}) {
     const [pagina] = await navegador.pages();
     await pagina.setViewport({ width: 1000, height: 620 });
     pagina.on("console", (m) => mensajes.push({ tipo: m.type(), texto: m.text() }));
-    pagina.on("pageerror", (e) => mensajes.push({ tipo: "error", texto: String(e) }));
+    pagina.on("pageerror", (e) => mensajes.push({ tipo: "error", texto: process.env.WEB_TODO ? String(e.stack) : String(e) }));
     pagina.on("requestfailed", (r) => mensajes.push({ tipo: "error", texto: `${r.url()}: ${r.failure()?.errorText}` }));
     await pagina.evaluateOnNewDocument(contarCuadros);
+    await pagina.evaluateOnNewDocument(mandoDePrueba);
     return {
         navegador, pagina, mensajes, perfil,
         async cerrar() {

@@ -1,6 +1,6 @@
 // The web build in headless Chromium, played as a new player would: the
 // title, a coin and a start key, the player walking, the options saved and
-// still there after a reload, a bad stored file, the page fitting the game to
+// still there after a reload, a bad stored file, a pad, the page fitting the game to
 // the window; never an error in the console. Screenshots are left in the second
 // argument's folder.
 //   node tests/web/prueba.mjs <page folder> <screenshot folder>
@@ -35,6 +35,14 @@ async function clicEnJuego(pagina, x, y) {
     await pagina.mouse.down();
     await esperarCuadros(pagina, 3);
     await pagina.mouse.up();
+    await esperarCuadros(pagina, 3);
+}
+
+// A button of the stand-in pad held for three frames.
+async function botonMando(pagina, numero, cuadros = 3) {
+    await pagina.evaluate((n) => window.botonMando(n, true), numero);
+    await esperarCuadros(pagina, cuadros);
+    await pagina.evaluate((n) => window.botonMando(n, false), numero);
     await esperarCuadros(pagina, 3);
 }
 
@@ -158,7 +166,7 @@ function escribirConfig(pagina, texto) {
 }
 
 // The "IA mode" line of the options screen (label and value).
-const LINEA_IA = [445, 240, 650, 264];
+const LINEA_IA = [415, 252, 650, 270];
 function mismaZona(a, b, [x0, y0, x1, y1]) {
     let distintos = 0;
     for (let y = y0; y < y1; ++y) {
@@ -227,7 +235,7 @@ try {
     comprobar(await configGuardada(pagina) === null, "no settings are stored before the first save");
     await abrirOpciones(pagina);
     const fabrica = await captura(pagina, "5-opciones-fabrica");
-    await clicEnJuego(pagina, 480, 252);  // "IA mode: Original" → "Dificil"
+    await clicEnJuego(pagina, 450, 260);  // "IA mode: Original" → "Dificil"
     await apartarRaton(pagina);
     const cambiada = await captura(pagina, "6-opciones-cambiada");
     comprobar(!mismaZona(fabrica, cambiada, LINEA_IA), "a click changes the enemy behaviour on the options screen");
@@ -252,6 +260,26 @@ try {
     const estropeada = await captura(pagina, "8-opciones-archivo-estropeado");
     comprobar(mismaZona(fabrica, estropeada, LINEA_IA), "a bad stored file gives the factory value");
 
+    // A pad through the browser's gamepad API: Back is a coin, Start a game,
+    // the d-pad walks.
+    await cargar(pagina, servidor.url);
+    await empezar(pagina);
+    await pagina.evaluate(() => window.enchufarMando());
+    await esperarCuadros(pagina, 5);
+    await botonMando(pagina, 8);
+    await botonMando(pagina, 9);
+    await esperarCuadros(pagina, 60);
+    const nivelMando = await captura(pagina, "9-mando-nivel1");
+    comprobar(proporcion(nivelMando, [0, 80, 50, 400], pared) > 0.5,
+              "a pad's Back and Start begin level 1");
+    const quietoMando = await jugadorQuieto(pagina);
+    await pagina.evaluate(() => window.botonMando(15, true));
+    await esperarCuadros(pagina, 60);
+    const derechaMando = posicionJugador(await captura(pagina, "10-mando-derecha"));
+    await pagina.evaluate(() => window.botonMando(15, false));
+    comprobar(quietoMando && derechaMando && derechaMando.x > quietoMando.x + 15,
+              `the player walks right with the pad's d-pad (${quietoMando?.x.toFixed(0)} → ${derechaMando?.x.toFixed(0)})`);
+
     // A tall, narrow window: the whole game, centred, in its own proportions.
     await pagina.setViewport({ width: 600, height: 900 });
     await esperarCuadros(pagina, 5);
@@ -259,7 +287,7 @@ try {
         const r = e.getBoundingClientRect();
         return { x: r.left, y: r.top, ancho: r.width, alto: r.height, zona: e.parentElement.clientHeight };
     });
-    await pagina.screenshot({ path: join(carpetaCapturas, "9-ventana-estrecha.png") });
+    await pagina.screenshot({ path: join(carpetaCapturas, "11-ventana-estrecha.png") });
     comprobar(Math.abs(caja.ancho - 600) < 2 && Math.abs(caja.ancho / caja.alto - 800 / 450) < 0.01 &&
               Math.abs(caja.y - (caja.zona - caja.alto) / 2) < 2,
               `the game fills the width of a narrow window, centred, in its proportions (${caja.ancho}×${caja.alto})`);

@@ -50,7 +50,10 @@ void escribirAjustes() {
            "[P2]\nleft=65\nright=68\njump=87\nspit=83\n"
            "[global]\ncoin=53\nplay1=49\nplay2=50\nIA_mode=0\nalt_skins=0\nmap_2d=0\nGame_mode=0\n"
            "[screen]\nscreen_mode=0\nresolution=0\n"
-           "[sound]\nmute_music=0\nalt_music=0\nvolumen=5\nmute_effects=0\n";
+           "[sound]\nmute_music=0\nalt_music=0\nvolumen=5\nmute_effects=0\n"
+           // Pads: A (7) jumps, B (6) blows, Start (15) starts, Back (13) inserts a coin.
+           "[gamepad]\np1_jump=7\np1_spit=6\np1_start=15\np1_coin=13\n"
+           "p2_jump=7\np2_spit=6\np2_start=15\np2_coin=13\n";
 }
 
 }  // namespace

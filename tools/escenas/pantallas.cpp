@@ -4,6 +4,7 @@
 // come out as clean 2 × 2 squares.
 #include "pantallas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -116,8 +117,8 @@ void pompasDeFondo(Image& img, int fase, unsigned semilla) {
 }
 
 // A row of raised blocks along the bottom of the title.
-void sueloTitulo(Image& img) {
-    int y = TH - 14;
+void sueloTitulo(Image& img, int alto = TH) {
+    int y = alto - 14;
     for (int x = 0; x < TW; x += 16) {
         rect(img, x, y, 16, 10, 'M');
         rect(img, x, y, 16, 1, 'q');
@@ -197,21 +198,106 @@ Image botonOpciones() {
     return img;
 }
 
-// Options background, 400 × 225 (shown over the whole window): dark and
-// quiet wherever the menu writes, a frame and a few bubbles at the edges.
+// Bubbles drifting up the two sides of a picture, clear of the middle
+// `libre` share of the width where a screen writes its texts.
+void pompasLaterales(Image& img, unsigned semilla, int cuantas, float libre, int radioMax) {
+    Azar azar{semilla};
+    const char bordes[] = {'s', 'C', 'l', 'q', 'c'};
+    const int lado = (int)(img.width * (1 - libre) / 2);
+    for (int n = 0; n < cuantas; n++) {
+        int r = 2 + azar.siguiente(radioMax - 1);
+        int x = r + 2 + azar.siguiente(std::max(1, lado - 2 * r - 4));
+        if (n % 2) x = img.width - 1 - x;
+        int y = r + 4 + azar.siguiente(img.height - 2 * r - 22);
+        burbuja(img, x, y, r, bordes[azar.siguiente(5)], 'w');
+    }
+}
+
+// Title-style sparkle: a small cross with a paler halo.
+void destello(Image& img, int x, int y, char c) {
+    for (int d = -1; d <= 1; d++) {
+        punto(img, x + d, y, c);
+        punto(img, x, y + d, c);
+    }
+    for (int d : {-2, 2}) {
+        punto(img, x + d, y, 'G');
+        punto(img, x, y + d, 'G');
+    }
+}
+
+// Options background, 400 × 225, stretched over the whole window: the
+// title's night sky, bubbles up both sides and the row of blocks along the
+// bottom; the middle, where the menu writes, stays dark and quiet.
 Image fondoOpciones() {
     const int w = 400, h = 225;
     Image img = lienzoNuevo(w, h, 'k');
-    degradado(img, 0, 0, w, h, 'k', 'x');
-    marco(img, 2, 2, w - 4, h - 4, 'b');
-    marco(img, 4, 4, w - 8, h - 8, 'x');
-    const int esquinas[][3] = {{8, 8, 3}, {14, 14, 2}, {w - 9, 8, 3}, {w - 15, 15, 2}, {8, h - 9, 3}, {w - 9, h - 9, 3}, {w - 16, h - 13, 2}};
-    for (const auto& e : esquinas) burbuja(img, e[0], e[1], e[2] + 2, 'b', 's');
-    // Thin rules between the key table, the options and the footer.
-    for (int x = 12; x < w - 12; x += 2) {
-        punto(img, x, 78, 'b');
-        punto(img, x, 180, 'b');
+    degradado(img, 0, 0, w, h * 3 / 4, 'k', 'x');
+    degradado(img, 0, h * 3 / 4, w, h - h * 3 / 4, 'x', 'p');
+    Azar azar{29};
+    for (int n = 0; n < 90; n++) {
+        int x = azar.siguiente(w), y = azar.siguiente(h - 16);
+        bool lado = x < 24 || x > w - 24;
+        punto(img, x, y, lado ? (n % 3 ? 'G' : 's') : (n % 2 ? 'K' : 'g'));  // dim where the menu writes
     }
+    pompasLaterales(img, 5, 16, 0.86f, 5);
+    const int chispas[][2] = {{14, 16}, {386, 22}, {12, 120}, {388, 140}};
+    for (int i = 0; i < 4; i++) destello(img, chispas[i][0], chispas[i][1], i % 2 ? 'Y' : 'w');
+    // The block row of the title, lower and darker, under the footer.
+    const int y = h - 8;
+    for (int x = 0; x < w; x += 16) {
+        rect(img, x, y, 16, 6, 'm');
+        rect(img, x, y, 16, 1, 'M');
+        rect(img, x, y, 1, 6, 'M');
+        rect(img, x + 15, y + 1, 1, 5, 'p');
+    }
+    rect(img, 0, h - 2, w, 2, 'p');
+    trama(img, 0, h - 2, w, 2, 'k');
+    // A thin frame, as on the end screens' panels.
+    marco(img, 1, 1, w - 2, h - 10, 'b');
+    return img;
+}
+
+// --- GAME OVER card ------------------------------------------------------
+
+// 400 × 205, shown where the results were ({0, m, W, H - m}); the game writes
+// "GAME OVER" in the middle, over the card. A burst bubble lies on each side.
+const int GW = 400, GH = 205;
+
+void pompaReventada(Image& img, int cx, int cy, int r, char borde) {
+    const int trozos = 8;
+    for (int n = 0; n < trozos; n++) {
+        double a0 = (n + 0.5) * 2 * PI / trozos;
+        for (double a = a0 - 0.25; a <= a0 + 0.25; a += 0.05)
+            punto(img, cx + (int)std::lround(std::cos(a) * r), cy + (int)std::lround(std::sin(a) * r), n % 3 ? borde : 'w');
+        int x = cx + (int)std::lround(std::cos(a0) * (r + 4)), y = cy + (int)std::lround(std::sin(a0) * (r + 4));
+        punto(img, x, y, 'w');
+    }
+}
+
+Image tarjetaGameOver() {
+    Image img = lienzoNuevo(GW, GH, 'k');
+    cielo(img, 13);
+    pompasLaterales(img, 17, 12, 0.56f, 8);
+    pompaReventada(img, 52, 56, 14, 'l');
+    pompaReventada(img, 350, 152, 11, 's');
+    // The card: a dark plate with a red rim, its centre one text line high.
+    const int cw = 246, ch = 44, cx = (GW - cw) / 2, cy = 103 - ch / 2;
+    rect(img, cx + 3, cy + 4, cw, ch, 'k');  // drop shadow
+    panel(img, cx, cy, cw, ch, 'x', 'k', 'b');
+    marco(img, cx + 2, cy + 2, cw - 4, ch - 4, 'r');
+    marco(img, cx + 3, cy + 3, cw - 6, ch - 6, 'm');
+    for (int x = cx + 8; x < cx + cw - 8; x += 6) {  // studs along the rim
+        punto(img, x, cy + 5, 'R');
+        punto(img, x, cy + ch - 6, 'R');
+    }
+    for (int k = 0; k < 2; k++) {
+        int bx = k ? cx + cw - 10 : cx + 9;  // a round rivet at each end
+        circulo(img, bx, cy + ch / 2, 3, 'r');
+        circulo(img, bx - 1, cy + ch / 2 - 1, 1, 'R');
+    }
+    const int chispas[][2] = {{150, 40}, {262, 38}, {120, 160}, {280, 166}};
+    for (int i = 0; i < 4; i++) destello(img, chispas[i][0], chispas[i][1], i % 2 ? 'Y' : 'w');
+    sueloTitulo(img, GH);
     return img;
 }
 
@@ -339,5 +425,6 @@ void generarPantallas(const std::string& previstas) {
     guardarYLiberar(panelJugador(2, false), "resources/gameover/pantalla_gameover_p2.png");
     guardarYLiberar(panelJugador(1, true), "resources/gameover/pantalla_clear_p1.png");
     guardarYLiberar(panelJugador(2, true), "resources/gameover/pantalla_clear_p2.png");
+    guardarYLiberar(tarjetaGameOver(), "resources/gameover/pantalla_gameover_tarjeta.png");
     vistas(previstas);
 }

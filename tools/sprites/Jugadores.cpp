@@ -38,6 +38,28 @@ Lienzo conPies(const Lienzo& cuerpo, const std::string& pies, int subir) {
     return r;
 }
 
+// One foot of a walk frame: its left column, whether it is lifted off the
+// ground, and its colour (the far foot darker, so the steps read).
+struct Pie {
+    int x;
+    bool alzado;
+    char c;
+};
+
+// A walk frame: the feet row replaced by two feet, the body lifted by
+// `subir` rows with the planted foot stretched into a leg below it.
+Lienzo paso(const Lienzo& cuerpo, int subir, const Pie& lejano, const Pie& cercano) {
+    Lienzo sinPies = cuerpo;
+    for (int i = 0; i < sinPies.ancho; ++i) sinPies.poner(i, 14, '.');
+    Lienzo r = mover(sinPies, 0, -subir);
+    for (const Pie& p : {lejano, cercano}) {
+        const int abajo = p.alzado ? 13 : 14;
+        for (int j = 14 - subir; j <= abajo; ++j)
+            for (int i = p.x; i < p.x + 2; ++i) r.poner(i, j, p.c);
+    }
+    return r;
+}
+
 // Little stars circling a dizzy head, at one of four turns.
 Lienzo conEstrellas(const Lienzo& src, int giro) {
     static const int pos[4][2][2] = {{{3, 1}, {12, 2}}, {{6, 0}, {13, 4}}, {{10, 0}, {2, 3}}, {{13, 1}, {4, 0}}};
@@ -54,7 +76,7 @@ Lienzo conEstrellas(const Lienzo& src, int giro) {
 }
 
 struct Piel {
-    std::string colores;  // recolouring pairs of the body
+    std::string colores;  // recolouring pairs of the body (n: the far foot)
     Tinta pompa;          // the player's bubble
 };
 
@@ -78,9 +100,14 @@ void filaQuietoYSoplar(Lienzo& hoja, const Fotogramas& f, const Piel& p) {
 }
 
 void filaAndarYMorir(Lienzo& hoja, const Fotogramas& f, const Piel& p) {
-    const Lienzo andar[4] = {conPies(f.quieto, "...oo......oo...", 0), conPies(f.quieto, ".....oo..oo.....", 1),
-                             conPies(aplastar(f.quieto, 9), "..oo......oo....", 0),
-                             conPies(f.quieto, "......oooo......", 1)};
+    // Two steps facing left: a contact with the near foot ahead and the body
+    // squashed on it, a passing frame lifted with the other foot off the
+    // ground, then the same with the feet swapped.
+    const Lienzo bajo = aplastar(f.quieto, 9);
+    const Lienzo andar[4] = {paso(bajo, 0, {10, false, 'n'}, {3, false, 'o'}),
+                             paso(f.quieto, 1, {8, true, 'n'}, {6, false, 'o'}),
+                             paso(bajo, 0, {3, false, 'n'}, {10, false, 'o'}),
+                             paso(f.quieto, 1, {6, false, 'n'}, {8, true, 'o'})};
     for (int c = 0; c < 4; ++c) ponerCelda(hoja, acabar(andar[c], p), c, 1);
     // hit and dizzy: cols 4-7 (6-7 are also the stun loop)
     for (int c = 4; c < 8; ++c) {
@@ -164,6 +191,22 @@ void iconos(const Fotogramas& f, const Piel& p) {
         emitir("icono/spumora_" + std::to_string(t.lado) + ".png", escalar(*t.dibujo, t.lado / t.dibujo->ancho));
 }
 
+// A spare-life icon: the player on a dark rounded plate, so that it reads as
+// part of the score display wherever it lies over the wall or the floor.
+Lienzo iconoVida(const Lienzo& cara) {
+    const int w = cara.ancho, h = cara.alto;
+    Lienzo r(w, h);
+    rectangulo(r, 1, 1, w - 2, h - 2, 'x');
+    rectangulo(r, 2, 0, w - 4, 1, 'b');
+    rectangulo(r, 2, h - 1, w - 4, 1, 'b');
+    rectangulo(r, 0, 2, 1, h - 4, 'b');
+    rectangulo(r, w - 1, 2, 1, h - 4, 'b');
+    for (int x : {1, w - 2})
+        for (int y : {1, h - 2}) r.poner(x, y, 'b');
+    pegar(r, cara, 0, 0);
+    return r;
+}
+
 Lienzo hojaJugador(const Fotogramas& f, const Piel& p) {
     Lienzo hoja(576, 64);
     filaQuietoYSoplar(hoja, f, p);
@@ -181,12 +224,12 @@ void hojasJugadores(const Arte& arte) {
     const Piel pieles[4] = {
         {"Sv", pompa1},                    // player 1: green
         {"eb vB Vs Sv", pompa2},           // player 2: blue
-        {"en vo Vy Sn Yw oR", pompa1},     // player 1 alternative: orange with dark stripes
-        {"ep vM Vq Sp Yw oy", pompa2},     // player 2 alternative: pink with purple spots
+        {"en vo Vy Sn Yw oR nr", pompa1},  // player 1 alternative: orange with dark stripes
+        {"ep vM Vq Sp Yw oy no", pompa2},  // player 2 alternative: pink with purple spots
     };
     const char* rutas[4] = {"animation_set.png", "animation_set2.png", "animation_set4.png", "animation_set5.png"};
     for (int k = 0; k < 4; ++k) emitir(std::string("Players/Gloppin/") + rutas[k], hojaJugador(f, pieles[k]));
     iconos(f, pieles[0]);
-    emitir("Players/Gloppin/ContadorVida.png", acabar(arte["vida"], pieles[0]));
-    emitir("Players/Gloppin/ContadorVida2.png", acabar(arte["vida"], pieles[1]));
+    emitir("Players/Gloppin/ContadorVida.png", iconoVida(acabar(arte["vida"], pieles[0])));
+    emitir("Players/Gloppin/ContadorVida2.png", iconoVida(acabar(arte["vida"], pieles[1])));
 }

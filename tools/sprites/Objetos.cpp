@@ -1,6 +1,7 @@
 // Items: fruits, the points pictures of both players, the lightning bolt and
 // the water stream.
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "Hojas.h"
@@ -22,41 +23,51 @@ const char* const DIGITOS[10] = {"###" "#.#" "#.#" "#.#" "###", ".#." "##." ".#.
                                  "###" "#.." "###" "#.#" "###", "###" "..#" ".#." ".#." ".#.",
                                  "###" "#.#" "###" "#.#" "###", "###" "#.#" "###" "..#" "###"};
 
-// A number drawn into a w x h picture, centred, each digit `sx` by `sy`
-// times its 3 x 5 size (sy may stretch rows unevenly via `filas`), in two
-// tones, outlined where the picture leaves room.
-Lienzo numero(const std::string& texto, int w, int h, int sx, const int* filas, int altoDigito, char arriba,
+// A number drawn into a w x h picture, centred, each digit's 3 x 5 pixels
+// repeated as `filas` says (row j of the picture shows digit row filas[j]),
+// in two tones, with a dark outline `grueso` rows thick above and below and
+// one column at the sides, where the picture leaves room.
+Lienzo numero(const std::string& texto, int w, int h, const int* filas, int altoDigito, int grueso, char arriba,
               char abajo) {
-    int anchoTexto = static_cast<int>(texto.size()) * (3 * sx + 1) - 1;
+    int anchoTexto = static_cast<int>(texto.size()) * 4 - 1;
     int x0 = (w - anchoTexto) / 2, y0 = (h - altoDigito) / 2;
-    Lienzo l(w, h);
+    Lienzo tinta(w, h);
     for (size_t n = 0; n < texto.size(); ++n) {
         const char* g = DIGITOS[texto[n] - '0'];
         for (int j = 0; j < altoDigito; ++j)
-            for (int i = 0; i < 3 * sx; ++i)
-                if (g[filas[j] * 3 + i / sx] == '#')
-                    l.poner(x0 + static_cast<int>(n) * (3 * sx + 1) + i, y0 + j, j < altoDigito / 2 ? arriba : abajo);
+            for (int i = 0; i < 3; ++i)
+                if (g[filas[j] * 3 + i] == '#')
+                    tinta.poner(x0 + static_cast<int>(n) * 4 + i, y0 + j, filas[j] < 2 ? arriba : abajo);
     }
-    return contorno(l);
+    Lienzo l(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int dy = -grueso; dy <= grueso && !l.opaco(x, y); ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if ((dx == 0 || std::abs(dy) < grueso) && tinta.opaco(x + dx, y + dy)) l.poner(x, y, 'k');
+    pegar(l, tinta, 0, 0);
+    return l;
 }
 
+// The points pictures. The game draws a taken fruit's points into the fruit's
+// square, so those frames are square; the chain bonuses are drawn four times
+// wider than tall per pixel (4 x 2.25 at 800 x 450), so their digits give each
+// pixel row two picture rows. Either way a digit shows with square pixels.
 void puntos(const std::string& ruta, char arriba, char abajo) {
-    static const int alto7[7] = {0, 1, 1, 2, 3, 3, 4};
-    static const int alto10[10] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4};
+    static const int alto5[5] = {0, 1, 2, 3, 4};
+    static const int alto9[9] = {0, 0, 1, 1, 2, 3, 3, 4, 4};
     struct Caja {
         const char* texto;
         int x, y, w, h;
     };
-    // picked-up fruits
-    const Caja fruta[9] = {{"500", 306, 0, 15, 8},   {"1000", 487, 0, 15, 9}, {"2000", 522, 0, 16, 9},
-                           {"3000", 540, 0, 16, 9},  {"4000", 558, 0, 16, 9}, {"5000", 576, 0, 16, 9},
-                           {"6000", 594, 0, 16, 9},  {"7000", 0, 14, 16, 9}, {"8000", 18, 14, 16, 9}};
+    // picked-up fruits: 500, 1000 ... 8000 in 16-px squares
+    const char* const fruta[9] = {"500", "1000", "2000", "3000", "4000", "5000", "6000", "7000", "8000"};
     // chain bonuses for 2..7 pops
     const Caja cadena[6] = {{"2000", 254, 10, 31, 15},  {"4000", 289, 10, 31, 15},  {"8000", 324, 10, 31, 15},
                             {"16000", 359, 10, 47, 15}, {"32000", 410, 10, 47, 15}, {"64000", 461, 10, 47, 15}};
     Lienzo hoja(610, 25);
-    for (const Caja& c : fruta) pegar(hoja, numero(c.texto, c.w, c.h, 1, alto7, 7, arriba, abajo), c.x, c.y);
-    for (const Caja& c : cadena) pegar(hoja, numero(c.texto, c.w, c.h, 2, alto10, 10, arriba, abajo), c.x, c.y);
+    for (int k = 0; k < 9; ++k) pegar(hoja, numero(fruta[k], 16, 16, alto5, 5, 1, arriba, abajo), 17 * k, 0);
+    for (const Caja& c : cadena) pegar(hoja, numero(c.texto, c.w, c.h, alto9, 9, 2, arriba, abajo), c.x, c.y);
     emitir(ruta, hoja);
 }
 

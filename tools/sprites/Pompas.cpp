@@ -77,11 +77,15 @@ Lienzo rayoDentro(int fase) {
 }
 
 // One floating bubble with its content, wobbling with `fase`.
+// The wobble of a floating bubble: round, squashed wide and sitting one
+// pixel lower, then drawn in tall and narrow.
+const float OLA_X[3] = {R, R + 0.4f, R - 0.8f}, OLA_Y[3] = {R, R - 1.0f, R + 0.4f};
+const int OLA_BAJA[3] = {0, 1, 0};
+
 Lienzo flotante(const Lienzo& contenido, int fase, const Tinta& t) {
-    static const float rx[3] = {R, R + 0.4f, R - 0.3f}, ry[3] = {R, R - 0.4f, R + 0.3f};
     Lienzo c(16, 16);
-    pegarCentrado(c, contenido);
-    pegar(c, burbuja(16, rx[fase], ry[fase], t), 0, 0);
+    pegarCentrado(c, contenido, 0, OLA_BAJA[fase]);
+    pegar(c, burbuja(16, OLA_X[fase], OLA_Y[fase], t), 0, OLA_BAJA[fase]);
     return c;
 }
 
@@ -134,7 +138,9 @@ Lienzo hojaPompas(const Tinta& joven, const Arte& arte) {
     // row 0: a blown bubble growing as it travels
     const float crece[7] = {2.5f, 3.5f, 4.5f, 5.5f, 6.5f, R, R};
     for (int c = 0; c < 7; ++c)
-        ponerCelda(hoja, c == 6 ? burbuja(16, R + 0.4f, R - 0.4f, joven) : burbuja(16, crece[c], crece[c], joven), c, 0);
+        ponerCelda(hoja, c == 6 ? mover(burbuja(16, OLA_X[1], OLA_Y[1], joven), 0, OLA_BAJA[1])
+                                : burbuja(16, crece[c], crece[c], joven),
+                   c, 0);
     for (int c = 18; c < 21; ++c) {
         Lienzo l(16, 16);
         pegarCentrado(l, rayoDentro(c - 18));

@@ -1,0 +1,206 @@
+// Pause, focus, full screen and ESC through the real game.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "comun/Reloj.h"
+#include "main/PartidaEnCarpeta.h"
+
+namespace {
+
+// What a frame of play would change: the players, the enemies, the bubbles,
+// the fruits, the scores, the hurry-up clock and the real-time clock.
+struct Foto {
+    std::vector<float> numeros;
+    long long reloj = 0;
+
+    explicit Foto(const Juego& j) {
+        const GestorPompas& m = *j.mundo;
+        for (const Jugador* p : {&j.jugador1, &j.jugador2})
+            numeros.insert(numeros.end(), {p->destino.x, p->destino.y, static_cast<float>(p->animacion),
+                                           static_cast<float>(p->columna), static_cast<float>(p->vidas)});
+        for (const auto& e : m.enemigos) numeros.insert(numeros.end(), {e->destino.x, e->destino.y});
+        for (const auto& p : m.pompas) numeros.insert(numeros.end(), {p->destino.x, p->destino.y});
+        numeros.insert(numeros.end(), {static_cast<float>(m.frutas.size()), static_cast<float>(m.contadorPrisa),
+                                       static_cast<float>(m.marcador.puntosJ1),
+                                       static_cast<float>(j.creditos.creditos)});
+        reloj = milisegundos();
+    }
+    bool operator==(const Foto& o) const { return numeros == o.numeros && reloj == o.reloj; }
+};
+
+bool focoDePrueba = true;
+bool leerFocoDePrueba() { return focoDePrueba; }
+
+class Pausa : public PartidaEnCarpeta {
+protected:
+    void TearDown() override {
+        Juego::lectorFoco = [] { return true; };
+        pausarReloj(false);
+        PartidaEnCarpeta::TearDown();
+    }
+
+    // Frames of play from the moment the hurry-up clock is 100 frames from
+    // its end until the hurry-up comes (the warning starts), with a pause of
+    // 90 frames after the first 30 when asked.
+    int framesHastaLaPrisa(bool conPausa) {
+        arrancar();
+        empezarConTeclado();
+        GestorPompas& m = *juego->mundo;
+        m.contadorPrisa = m.limitePrisa - 100;
+        int n = 0;
+        for (; n < 400 && !juego->mapa.musica.avisoActivo; ++n) {
+            if (conPausa && n == 30) {
+                tecla(KEY_P);
+                EXPECT_TRUE(juego->pausado);
+                frames(90);
+                tecla(KEY_P);
+                EXPECT_FALSE(juego->pausado);
+            }
+            juego->paso();
+        }
+        return n;
+    }
+};
+
+}  // namespace
+
+// P pauses: held keys and ninety frames change nothing of the world, the
+// clock of the timers stands and the music keeps its place; P resumes.
+TEST_F(Pausa, UnFotogramaEnPausaNoCambiaNada) {
+    arrancar();
+    empezarConTeclado();
+    frames(120);
+    tecla(KEY_P);
+    ASSERT_TRUE(juego->pausado);
+    Music* pista = juego->mapa.musica.pistaActual();
+    const float musica = GetMusicTimePlayed(*pista);
+    const Foto antes(*juego);
+    entrada::pulsar(juego->jugador1.teclas.derecha);
+    entrada::pulsar(juego->jugador1.teclas.soplar);
+    frames(90);
+    WaitTime(0.2);
+    frames(1);
+    entrada::soltarTodo();
+    ventana::frameVacio();
+    EXPECT_TRUE(Foto(*juego) == antes);
+    EXPECT_FLOAT_EQ(GetMusicTimePlayed(*pista), musica) << "the music waits where it was";
+    capturar("pausa");
+
+    tecla(KEY_P);
+    EXPECT_FALSE(juego->pausado);
+    frames(30);
+    EXPECT_FALSE(Foto(*juego) == antes) << "play goes on";
+}
+
+// The hurry-up comes after as many frames of play with a pause in between as
+// without it: the pause adds exactly its own frames (the one that pauses,
+// the ninety paused and the one that resumes).
+TEST_F(Pausa, LaPrisaLlegaTrasLosMismosFotogramasDeJuego) {
+    const int sinPausa = framesHastaLaPrisa(false);
+    ASSERT_LT(sinPausa, 400);
+    const int conPausa = framesHastaLaPrisa(true);
+    EXPECT_EQ(conPausa, sinPausa);
+}
+
+// ESC and a pad's Start pause and resume too; Q quits to the title, ending
+// the game as a game over does (the high score is kept).
+TEST_F(Pausa, EscYStartPausanYQVuelveAlTitulo) {
+    arrancar();
+    empezarConTeclado();
+    tecla(KEY_ESCAPE);
+    EXPECT_TRUE(juego->pausado) << "ESC in play pauses";
+    EXPECT_FALSE(juego->terminado());
+    tecla(KEY_ESCAPE);
+    EXPECT_FALSE(juego->pausado);
+    MandoVirtual m1;
+    boton(m1, GAMEPAD_BUTTON_MIDDLE_RIGHT);
+    EXPECT_TRUE(juego->pausado) << "Start pauses";
+    boton(m1, GAMEPAD_BUTTON_MIDDLE_RIGHT);
+    EXPECT_FALSE(juego->pausado);
+    juego->mundo->sumarPuntos(true, 987650);
+    tecla(KEY_P);
+    tecla(KEY_Q);
+    EXPECT_FALSE(juego->pausado);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_INICIALES) << "no results screen, straight to the initials";
+    // The initials by pad: the d-pad changes the letter, A confirms it.
+    boton(m1, GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
+    for (int i = 0; i < 3; ++i) boton(m1, GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
+    EXPECT_EQ(juego->records.entradas[0].iniciales, "BAA");
+    ASSERT_TRUE(ventana::hastaElTitulo(*juego));
+    EXPECT_FALSE(juego->mundo->marcador.jugador1Activo);
+    EXPECT_EQ(juego->mundo->marcador.record, 987650u);
+    arrancar();
+    EXPECT_EQ(juego->mundo->marcador.record, 987650u) << "stored";
+}
+
+// Losing the focus in play pauses and drops to a few frames a second; the
+// focus back restores the rate, and the pause waits for the player. On the
+// title only the rate changes.
+TEST_F(Pausa, SinFocoLaPartidaSePausaYVaDespacio) {
+    arrancar();
+    Juego::lectorFoco = leerFocoDePrueba;
+    focoDePrueba = true;
+    frames(1);
+    focoDePrueba = false;
+    frames(1);
+    EXPECT_EQ(juego->fpsObjetivo, Juego::FPS_SIN_FOCO);
+    EXPECT_FALSE(juego->pausado) << "nothing to pause on the title";
+    focoDePrueba = true;
+    frames(1);
+    SetTargetFPS(0);
+    empezarConTeclado();
+    focoDePrueba = false;
+    juego->paso();
+    SetTargetFPS(0);
+    EXPECT_TRUE(juego->pausado);
+    EXPECT_EQ(juego->fpsObjetivo, Juego::FPS_SIN_FOCO);
+    const Foto antes(*juego);
+    frames(20);
+    EXPECT_TRUE(Foto(*juego) == antes);
+    focoDePrueba = true;
+    juego->paso();
+    SetTargetFPS(0);
+    EXPECT_EQ(juego->fpsObjetivo, Juego::FPS_PAUSA) << "paused still";
+    EXPECT_TRUE(juego->pausado) << "the player resumes";
+    tecla(KEY_P);
+    EXPECT_FALSE(juego->pausado);
+    EXPECT_EQ(juego->fpsObjetivo, Juego::FPS_JUEGO);
+}
+
+// F11 and Alt+ENTER switch to full screen and back to the options' window
+// size, on any screen; the options' window-mode item follows, and Alt+ENTER
+// does not leave the options.
+TEST_F(Pausa, F11YAltEnterAlternanLaPantallaCompleta) {
+    arrancar();
+    tecla(KEY_F11);
+    EXPECT_TRUE(IsWindowFullscreen());
+    EXPECT_EQ(juego->opciones.elementoOpcion(OPCION_MODO_VENTANA).texto, "Window mode: Full-screen");
+    tecla(KEY_F11);
+    EXPECT_FALSE(IsWindowFullscreen());
+    EXPECT_EQ(GetScreenWidth(), 800);
+    EXPECT_EQ(GetScreenHeight(), 450);
+    EXPECT_EQ(juego->opciones.elementoOpcion(OPCION_MODO_VENTANA).texto, "Window mode: Windowed");
+
+    juego->estadoJuego = ESTADO_OPCIONES;
+    juego->opciones.abrir();
+    entrada::pulsar(KEY_LEFT_ALT);
+    tecla(KEY_ENTER);
+    EXPECT_TRUE(IsWindowFullscreen());
+    EXPECT_EQ(juego->estadoJuego, ESTADO_OPCIONES) << "Alt+ENTER does not save and leave";
+    tecla(KEY_ENTER);
+    entrada::soltar(KEY_LEFT_ALT);
+    EXPECT_FALSE(IsWindowFullscreen());
+    EXPECT_EQ(GetScreenWidth(), 800);
+    EXPECT_EQ(juego->opciones.elementoOpcion(OPCION_MODO_VENTANA).texto, "Window mode: Windowed");
+    EXPECT_FALSE(carpeta.existe("config.ini")) << "nothing saved";
+}
+
+// ESC on the title ends the program's loop.
+TEST_F(Pausa, EscEnElTituloTermina) {
+    arrancar();
+    frames(2);
+    EXPECT_FALSE(juego->terminado());
+    tecla(KEY_ESCAPE);
+    EXPECT_TRUE(juego->terminado());
+}
