@@ -6,7 +6,9 @@ set -u
 raiz=$(pwd)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-mkdir -p "$dir/tools" "$dir/resources"
+mkdir -p "$dir/tools" "$dir/resources" "$dir/src"
+# The scene generator draws the rosters from the game's own level table.
+cp -r "$raiz/src/nivel" "$raiz/src/comun" "$dir/src/"
 cp -r "$raiz/tools/comun" "$raiz/tools/escenas" "$raiz/tools/letras" "$raiz/tools/mandos" "$raiz/tools/sprites" "$raiz/tools/CMakeLists.txt" "$dir/tools/"
 cmake -S "$dir/tools" -B "$dir/tools/build" -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 1
 cmake --build "$dir/tools/build" -j"$(nproc)" >/dev/null || { echo "FAIL: building the generators"; exit 1; }
