@@ -104,7 +104,7 @@ TEST_F(Mandos, CadaMandoMueveSaltaYSoplaASuJugador) {
 }
 
 // Pad 2's Start lets player 2 join a one-player game for a credit (it is not
-// a pause then).
+// a pause then); while paused it resumes.
 TEST_F(Mandos, ElSegundoMandoSeUneConStart) {
     arrancar();
     MandoVirtual m1, m2;
@@ -119,6 +119,10 @@ TEST_F(Mandos, ElSegundoMandoSeUneConStart) {
     ASSERT_FALSE(juego->pausado);
     moneda(m2);
     ASSERT_EQ(juego->creditos.creditos, 1u);
+    tecla(KEY_P);
+    boton(m2, START);
+    EXPECT_FALSE(juego->pausado) << "paused, Start resumes even with a credit to join with";
+    EXPECT_FALSE(juego->mundo->marcador.jugador2Activo);
     boton(m2, START);
     EXPECT_TRUE(juego->mundo->marcador.jugador2Activo);
     EXPECT_FALSE(juego->pausado);
