@@ -25,7 +25,7 @@ struct Especie {
 template <class T>
 Fabrica fabrica() {
     return [](Rectangle aparicion, GestorPompas* mundo, int modo) -> std::shared_ptr<Enemigo> {
-        return std::make_shared<T>("USELESS", 2.0f, 80.0f, 2.0f, 2.0f, 60.0f, aparicion, mundo, modo);
+        return std::make_shared<T>(Nacimiento{2.0f, 80.0f, 2.0f, 2.0f, 60.0f, aparicion, mundo, modo});
     };
 }
 
@@ -37,8 +37,8 @@ const Especie ESPECIES[] = {
 };
 
 std::shared_ptr<Robot> robot(GestorPompas* mundo, int modo = 0) {
-    return std::make_shared<Robot>("USELESS", 2.0f, 80.0f, 2.0f, 2.0f, 60.0f, Rectangle{400, 300, 32, 32}, mundo,
-                                   modo);
+    return std::make_shared<Robot>(
+        Nacimiento{2.0f, 80.0f, 2.0f, 2.0f, 60.0f, Rectangle{400, 300, 32, 32}, mundo, modo});
 }
 
 using EnemigoBase = Escena;
