@@ -17,9 +17,9 @@ constexpr float FOTOGRAMAS_POR_SEGUNDO = 60.0f;
 
 using Fabrica = std::shared_ptr<Enemigo> (*)(const Nacimiento&);
 
-template <class Especie>
+template <class Clase>
 std::shared_ptr<Enemigo> crearComo(const Nacimiento& n) {
-    return std::make_shared<Especie>(n);
+    return std::make_shared<Clase>(n);
 }
 
 // The boss takes no mode; it comes ready to size itself to the window.
