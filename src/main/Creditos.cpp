@@ -9,9 +9,16 @@ Creditos::Creditos() {
     sonidoMoneda = Recursos::sonido("resources/music/sonido_insertar_credito.mp3");
 }
 
-void Creditos::actualizar() {
+bool Creditos::monedaAbajo() const {
     bool abajo = IsKeyDown(teclaMoneda);
     for (int mando = 0; mando < MANDOS; ++mando) abajo = abajo || botonAbajo(mando, botonesMoneda[mando]);
+    return abajo;
+}
+
+void Creditos::seguirSinContar() { teclaPulsada = monedaAbajo(); }
+
+void Creditos::actualizar() {
+    const bool abajo = monedaAbajo();
     if (abajo && !teclaPulsada) {
         ++creditos;
         teclaPulsada = true;

@@ -23,6 +23,10 @@ public:
     // One credit per press of the coin key or a pad's coin button, however
     // long it is held.
     void actualizar();
+    // Keeps up with the coin key and buttons without counting: a press that
+    // began while the slot was not looking (play paused, Back quitting to the
+    // title) is no coin when it is still held afterwards.
+    void seguirSinContar();
     // "CREDITS: n" in the bottom-right corner.
     void dibujar() const;
 
@@ -31,4 +35,7 @@ public:
     int intentarInicio(bool pulsado1P, bool pulsado2P);
     // Player 2 joins a one-player game for one credit, at most once per game.
     bool intentarUnion(bool pulsado2P, bool jugador1Activo, bool jugador2Activo);
+
+private:
+    bool monedaAbajo() const;
 };

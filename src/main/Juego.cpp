@@ -426,6 +426,7 @@ bool Juego::actualizarPausa() {
         if (pidePausa()) pausar(true);
         return pausado;
     }
+    creditos.seguirSinContar();
     if (pidePausa()) {
         pausar(false);
     } else if (IsKeyPressed(KEY_Q) || botonPulsado(0, GAMEPAD_BUTTON_MIDDLE_LEFT) ||

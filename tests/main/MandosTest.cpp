@@ -129,6 +129,24 @@ TEST_F(Mandos, ElSegundoMandoSeUneConStart) {
     EXPECT_EQ(juego->creditos.creditos, 0u);
 }
 
+// Back is both the coin and, paused, the way out to the title: a press held
+// as a person holds it leaves the game without dropping a coin in on the title.
+TEST_F(Mandos, BackEnPausaVuelveAlTituloSinMeterMoneda) {
+    arrancar();
+    MandoVirtual m1;
+    moneda(m1);
+    boton(m1, START);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
+    boton(m1, START);
+    ASSERT_TRUE(juego->pausado);
+    mantener(m1, BACK, 8);
+    frames(1);
+    EXPECT_EQ(juego->estadoJuego, ESTADO_TITULO);
+    EXPECT_EQ(juego->creditos.creditos, 0u) << "quitting inserted a coin";
+    moneda(m1);
+    EXPECT_EQ(juego->creditos.creditos, 1u) << "the next press is a coin again";
+}
+
 // A pad plugged in during play works from the next frame; unplugged while
 // held, the player stops and keeps the keyboard; plugged in again, it works.
 TEST_F(Mandos, UnMandoSeEnchufaYSeDesenchufaEnPlenaPartida) {
