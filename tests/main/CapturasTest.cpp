@@ -49,7 +49,7 @@ TEST(Capturas, DISABLED_CadaNivelEnAmbosEstilosYPieles) {
                 auto juego = juegoEnNivel(n);
                 juego->marco.estiloPlano = juego->mapa.estiloPlano = plano;
                 juego->contadorVida.dosJugadores = true;
-                juego->mundo->marcador.jugador2Activo = true;
+                juego->mundo->marcador.jugador1Activo = juego->mundo->marcador.jugador2Activo = true;
                 juego->ponerAspecto(alternativo);
                 colocar(juego->jugador1, 100);
                 colocar(juego->jugador2, 700);
