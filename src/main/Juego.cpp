@@ -185,6 +185,9 @@ void Juego::ponerAspecto(bool alternativo) {
     jugador1.aspectoAlternativo = jugador2.aspectoAlternativo = alternativo;
     contadorVida.aspectoAlternativo = alternativo;
     mundo->marcador.aspectoAlternativo = alternativo;
+    // The level's own bubbles look like one player's or the other's.
+    mundo->generador.texturaA = jugador1.pompas[alternativo ? 1 : 0];
+    mundo->generador.texturaB = jugador2.pompas[alternativo ? 1 : 0];
 }
 
 void Juego::paso() {

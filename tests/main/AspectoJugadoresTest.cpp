@@ -1,13 +1,17 @@
 // The skins setting dresses each player's whole look, read from drawn frames:
-// the score line's label, the spare-life icons and the bubbles it blows.
+// the score line's label, the spare-life icons and the bubbles it blows; and
+// the level's own bubbles, which look like the players'.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "harness/AjustesGuardados.h"
 #include "harness/Entrada.h"
 #include "harness/Ventana.h"
+#include "comun/Recursos.h"
 #include "main/Juego.h"
 
 namespace {
@@ -94,6 +98,20 @@ TEST(AspectoJugadores, LaPielVisteEtiquetaIconosYPompasDeCadaJugador) {
             EXPECT_EQ(contar(pantalla, zona, ajeno), 0) << que;
         }
         UnloadImage(pantalla);
+
+        // The level's own bubbles wear the same skin: level 3 releases one
+        // every few seconds, as either player's.
+        const std::string carpeta = "resources/Players/Gloppin/";
+        const std::set<unsigned> esperadas = {
+            Recursos::textura(carpeta + (alternativa ? "pompa4.png" : "pompa.png")).id,
+            Recursos::textura(carpeta + (alternativa ? "pompa5.png" : "pompa2.png")).id};
+        GeneradorPompas& generador = juego->mundo->generador;
+        generador.establecerNivel(2);
+        std::srand(1);
+        std::set<unsigned> usadas;
+        for (int f = 0; f < 20 * generador.nivel().generador.intervalo; ++f)
+            if (auto p = generador.generar()) usadas.insert(p->textura.id);
+        EXPECT_EQ(usadas, esperadas) << (alternativa ? "alternative" : "ordinary") << " skin";
     }
     entrada::soltarTodo();
 }
