@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <queue>
 #include <set>
@@ -334,6 +335,37 @@ TEST_F(AlcanceMapas, NingunEnemigoApareceDentroDeUnBloque) {
                 EXPECT_FALSE(r.x - r.width / 2 < p.derecha && p.izquierda < r.x + r.width / 2 &&
                              r.y - r.height / 2 < p.abajo && p.arriba < r.y + r.height / 2)
                     << "enemy at " << r.x << "," << r.y << " inside " << nombre(p);
+        }
+    }
+}
+
+// A player who has just landed can defend himself: a bubble blown from either
+// landing point, toward the middle, travels instead of bursting on a step
+// hanging at head height.
+TEST_F(AlcanceMapas, DesdeLaLlegadaLaPompaSaleHaciaElCentro) {
+    Jugador& j = juego->jugador1;
+    mundo->enemigos.clear();  // nothing comes to end the player's test
+    for (int n = 1; n <= NIVEL_JEFE; ++n) {
+        const DatosNivel& nivel = datosNivel(n);
+        SCOPED_TRACE(nivel.carpeta);
+        cargar(nivel);
+        for (const Rectangle& llegada : {juego->jugador1.aparicion, juego->jugador2.aparicion}) {
+            SCOPED_TRACE(llegada.x);
+            const bool haciaDerecha = llegada.x < 400;
+            dejarCaerJugador(j, llegada.x, llegada.y);
+            ventana::tocar(*juego, haciaDerecha ? KEY_RIGHT : KEY_LEFT);
+            frames(40);  // any earlier blow has finished
+            mundo->pompas.clear();
+            const float x = j.destino.x;
+            ventana::tocar(*juego, KEY_SPACE);
+            frames(8);
+            if (mundo->pompas.empty()) {
+                ADD_FAILURE() << "the bubble burst at once and is gone";
+                continue;
+            }
+            const Pompa& p = *mundo->pompas[0];
+            EXPECT_FALSE(p.explotando()) << "the bubble burst at once";
+            EXPECT_GT(std::fabs(p.destino.x - x), 40) << "the bubble did not leave the player";
         }
     }
 }
