@@ -356,6 +356,8 @@ void memoriaDeGuardarAjustesHostiles(benchmark::State& state) {
     }
     state.counters["archivo_MB"] = resultados.ajustesKB / 1024.0;
     state.counters["crecimiento_MB"] = resultados.guardarAjustesKB / 1024.0;
+}
+
 double segundosDeCpu() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);

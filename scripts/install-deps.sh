@@ -8,39 +8,51 @@ set -eu
 RAYLIB_MIN=5.5
 PREFIX=/usr/local
 WORK=${TMPDIR:-/tmp}/spumora-deps
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
 fail() { echo "install-deps: step failed: $1" >&2; exit 1; }
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
-. "$(dirname "$0")/comun.sh"
+. "$ROOT/scripts/comun.sh"
 
 # --- Debian packages ---------------------------------------------------------
 PACKAGES="g++ make cmake pkg-config libsdl2-dev libgl-dev xvfb xauth xdotool \
     libgtest-dev libbenchmark-dev cppcheck clang libclang-rt-14-dev x11-apps imagemagick \
-    dpkg-dev ca-certificates file desktop-file-utils appstream-util lintian"
+    dpkg-dev patch ca-certificates file desktop-file-utils appstream-util lintian"
 if [ "${1:-}" = assets ]; then PACKAGES="$PACKAGES lame"; fi
 
 # shellcheck disable=SC2086
 install_packages install-deps $PACKAGES
 
 # --- raylib ------------------------------------------------------------------
+# Built from Debian's unstable source package with our fixes to it
+# (scripts/raylib/*.patch). A stamp beside the library names the fixes it was
+# built with: a raylib built without them, or with older ones, is built again.
 raylib_version() {
     pkg-config --modversion raylib 2>/dev/null || true
 }
+RAYLIB_STAMP=$PREFIX/lib/spumora-raylib.stamp
+stamp=$(cat "$ROOT"/scripts/raylib/*.patch | sha256sum | cut -c1-16)
 have=$(raylib_version)
-if [ -n "$have" ] && dpkg --compare-versions "$have" ge "$RAYLIB_MIN"; then
+if [ -n "$have" ] && dpkg --compare-versions "$have" ge "$RAYLIB_MIN" &&
+    [ "$(cat "$RAYLIB_STAMP" 2>/dev/null)" = "$stamp" ]; then
     exit 0
 fi
 
-echo "install-deps: raylib >= $RAYLIB_MIN not found; building it from Debian's unstable source package"
+echo "install-deps: building raylib with the game's fixes from Debian's unstable source package"
 srcdir=$(raylib_source "$WORK")
+for parche in "$ROOT"/scripts/raylib/*.patch; do
+    patch -p1 -N -s -d "$srcdir" <"$parche" >/dev/null 2>&1 ||
+        fail "applying $(basename "$parche") to raylib $(basename "$srcdir") (it may no longer match that source)"
+done
 
 cmake -S "$srcdir" -B "$WORK/build/out" -DPLATFORM=SDL -DBUILD_EXAMPLES=OFF \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
     -DCMAKE_INSTALL_PREFIX="$PREFIX" >/dev/null || fail "configuring raylib"
 cmake --build "$WORK/build/out" -j"$(nproc)" >/dev/null || fail "building raylib"
 as_root cmake --install "$WORK/build/out" >/dev/null || fail "installing raylib"
+echo "$stamp" | as_root tee "$RAYLIB_STAMP" >/dev/null
 rm -rf "$WORK"
 echo "install-deps: raylib $(raylib_version) installed in $PREFIX"

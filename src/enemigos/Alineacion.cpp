@@ -14,24 +14,35 @@ namespace {
 
 constexpr float ESCALA = 2.0f;
 constexpr float FOTOGRAMAS_POR_SEGUNDO = 60.0f;
-const char* const NOMBRE = "USELESS";
 
-template <class Especie>
-std::shared_ptr<Enemigo> crearComo(const EnemigoDeRoster& e, GestorPompas& mundo, int modoIA) {
-    return std::make_shared<Especie>(NOMBRE, ESCALA, e.alturaSalto, e.pasoY, e.pasoX, FOTOGRAMAS_POR_SEGUNDO,
-                                     e.aparicion, &mundo, modoIA);
+using Fabrica = std::shared_ptr<Enemigo> (*)(const Nacimiento&);
+
+template <class Clase>
+std::shared_ptr<Enemigo> crearComo(const Nacimiento& n) {
+    return std::make_shared<Clase>(n);
 }
 
+// The boss takes no mode; it comes ready to size itself to the window.
+std::shared_ptr<Enemigo> crearJefeDe(const Nacimiento& n) { return crearJefe(*n.mundo); }
+
+// One row per kind a roster may name.
+struct Especie {
+    int tipo;
+    Fabrica crear;
+};
+constexpr Especie ESPECIES[] = {
+    {TIPO_ROBOT, crearComo<Robot>},
+    {TIPO_MORADO, crearComo<Morado>},
+    {TIPO_ROSA, crearComo<Rosa>},
+    {TIPO_FANTASMA, crearComo<Fantasma>},
+    {TIPO_JEFE, crearJefeDe},
+};
+
 std::shared_ptr<Enemigo> crearEnemigo(const EnemigoDeRoster& e, GestorPompas& mundo, int modoIA) {
-    switch (e.tipo) {
-        case TIPO_ROBOT: return crearComo<Robot>(e, mundo, modoIA);
-        case TIPO_MORADO: return crearComo<Morado>(e, mundo, modoIA);
-        case TIPO_ROSA: return crearComo<Rosa>(e, mundo, modoIA);
-        case TIPO_FANTASMA: return crearComo<Fantasma>(e, mundo, modoIA);
-        // The boss takes neither name nor mode; it comes ready to size itself.
-        case TIPO_JEFE: return crearJefe(mundo);
-        default: return nullptr;
-    }
+    const Nacimiento n{ESCALA, e.alturaSalto, e.pasoY, e.pasoX, FOTOGRAMAS_POR_SEGUNDO, e.aparicion, &mundo, modoIA};
+    for (const Especie& especie : ESPECIES)
+        if (especie.tipo == e.tipo) return especie.crear(n);
+    return nullptr;
 }
 
 }  // namespace

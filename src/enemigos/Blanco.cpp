@@ -2,38 +2,31 @@
 
 #include <cmath>
 
-#include "comun/Recursos.h"
 #include "enemigos/DibujoCelda.h"
 #include "pompas/GestorPompas.h"  // up a floor: the world an enemy acts in and adds to
 
 namespace {
-const char* const IMAGENES[] = {"resources/enemyBlanco/blancoWalk.png", "resources/enemyBlanco/blancoDead.png"};
-const int COLUMNAS[] = {2, 3};
+// In the order of Blanco::Animacion.
+const Tira TIRAS[] = {{"resources/enemyBlanco/blancoWalk.png", 2}, {"resources/enemyBlanco/blancoDead.png", 3}};
 // Dead bands around the target: it stops this close on each axis.
 constexpr float CERCA_X = 10;
 constexpr float CERCA_Y = 5;
 }  // namespace
 
-Blanco::Blanco(const std::string& nombre, float escala_, float alturaSalto_, float pasoY_, float pasoX_,
-               float fotogramasPorSegundo_, Rectangle rect, const EstadoJugador* estadoJ1_,
-               const EstadoJugador* estadoJ2_)
+Blanco::Blanco(float escala_, float alturaSalto_, float pasoY_, float pasoX_, float fotogramasPorSegundo_,
+               Rectangle rect, const EstadoJugador* estadoJ1_, const EstadoJugador* estadoJ2_)
     : estadoJ1(estadoJ1_), estadoJ2(estadoJ2_) {
-    for (int k = 0; k < 2; ++k) {
-        texturas[k] = Recursos::textura(IMAGENES[k]);
-        fotogramas[k] = COLUMNAS[k];
-    }
-    iniciar(nombre, escala_, alturaSalto_, pasoY_, pasoX_);
+    cargarTiras(TIRAS);
+    iniciar(escala_, alturaSalto_, pasoY_, pasoX_);
     tipo = TIPO_INVENCIBLE;
     destino = rect;
-    anchoCelda = texturas[CAMINAR].width / COLUMNAS[CAMINAR];
-    altoCelda = texturas[CAMINAR].height;
     fotogramasPorSegundo = static_cast<int>(fotogramasPorSegundo_);
     divisorTick = 4;
 }
 
 std::shared_ptr<Blanco> crearBlanco(GestorPompas& mundo) {
-    return std::make_shared<Blanco>("resources/enemyFantasma/fantasmaBasic.png", 2.0f, 40.0f, 1.0f, 2.0f, 60.0f,
-                                    Rectangle{400, 70, 32, 32}, &mundo.estadoJ1, &mundo.estadoJ2);
+    return std::make_shared<Blanco>(2.0f, 40.0f, 1.0f, 2.0f, 60.0f, Rectangle{400, 70, 32, 32}, &mundo.estadoJ1,
+                                    &mundo.estadoJ2);
 }
 
 bool Blanco::jugadorFuera() const {

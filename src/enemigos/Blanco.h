@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 
 #include "enemigos/Enemigo.h"
 #include "pompas/EstadoJugador.h"  // up a floor: what the players publish, read to chase them
@@ -13,8 +12,8 @@ class GestorPompas;
 // hit by lightning, and vanishes as soon as either player is out.
 class Blanco : public Enemigo {
 public:
-    Blanco(const std::string& nombre, float escala, float alturaSalto, float pasoY, float pasoX,
-           float fotogramasPorSegundo, Rectangle rect, const EstadoJugador* estadoJ1, const EstadoJugador* estadoJ2);
+    Blanco(float escala, float alturaSalto, float pasoY, float pasoX, float fotogramasPorSegundo, Rectangle rect,
+           const EstadoJugador* estadoJ1, const EstadoJugador* estadoJ2);
 
     enum Animacion : int { CAMINAR = 0, APARECER = 1 };  // APARECER also when vanishing
     static constexpr int DURACION_FASE = 180;  // a phase lasts one frame more

@@ -1,20 +1,17 @@
 #include "enemigos/Bola.h"
 
-#include "comun/Recursos.h"
 #include "nivel/MarcoNivel.h"
 
 namespace {
+// In the order of Bola::Animacion.
+const Tira TIRAS[] = {{"resources/enemyBola/bolas.png", 4}, {"resources/enemyBola/bolasMuerte.png", 4}};
 constexpr int COLUMNA_FINAL = 3;  // the burst ends on this column
-}
+}  // namespace
 
-Bola::Bola(const std::string& nombre, float escala_, float alturaSalto_, float pasoY_, float pasoX_,
-           float fotogramasPorSegundo_, Rectangle destino_, bool haciaDerecha_, int ultimoAncho_, int ultimoAlto_,
-           Vector2 pivote_) {
-    texturas[VOLAR] = Recursos::textura("resources/enemyBola/bolas.png");
-    texturas[REVENTAR] = Recursos::textura("resources/enemyBola/bolasMuerte.png");
-    fotogramas[VOLAR] = 4;
-    fotogramas[REVENTAR] = 4;
-    iniciar(nombre, escala_, alturaSalto_, pasoY_, pasoX_);
+Bola::Bola(float escala_, float alturaSalto_, float pasoY_, float pasoX_, float fotogramasPorSegundo_,
+           Rectangle destino_, bool haciaDerecha_, int ultimoAncho_, int ultimoAlto_, Vector2 pivote_) {
+    cargarTiras(TIRAS);
+    iniciar(escala_, alturaSalto_, pasoY_, pasoX_);
     tipo = TIPO_INVENCIBLE;
     destino = destino_;
     pivote = pivote_;
@@ -23,8 +20,6 @@ Bola::Bola(const std::string& nombre, float escala_, float alturaSalto_, float p
     ultimoAlto = ultimoAlto_;
     fotogramasPorSegundo = static_cast<int>(fotogramasPorSegundo_);
     divisorTick = 2;
-    anchoCelda = texturas[VOLAR].width / fotogramas[VOLAR];
-    altoCelda = texturas[VOLAR].height;
     enAire = true;
     quitar = false;
 }

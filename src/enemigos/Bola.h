@@ -1,15 +1,12 @@
 #pragma once
-#include <string>
-
 #include "enemigos/Enemigo.h"
 
 // The ball a ghost throws: flies straight along its floor, kills a player it
 // touches, cannot be trapped, bursts on a platform or a wall.
 class Bola : public Enemigo {
 public:
-    Bola(const std::string& nombre, float escala, float alturaSalto, float pasoY, float pasoX,
-         float fotogramasPorSegundo, Rectangle destino, bool haciaDerecha, int ultimoAncho, int ultimoAlto,
-         Vector2 pivote);
+    Bola(float escala, float alturaSalto, float pasoY, float pasoX, float fotogramasPorSegundo, Rectangle destino,
+         bool haciaDerecha, int ultimoAncho, int ultimoAlto, Vector2 pivote);
 
     enum Animacion : int { VOLAR = 0, REVENTAR = 1 };
 

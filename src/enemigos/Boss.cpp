@@ -1,11 +1,8 @@
 #include "enemigos/Boss.h"
 
-#include "comun/Reescalado.h"
-
 #include <algorithm>
 #include <iterator>
 
-#include "comun/Recursos.h"
 #include "comun/Reescalado.h"
 #include "comun/Reloj.h"
 #include "enemigos/Botellas.h"
@@ -15,11 +12,11 @@
 
 namespace {
 
-const char* const IMAGENES[] = {
-    "resources/boss/walkUp.png", "resources/boss/walkDown.png", "resources/boss/dead.png",
-    "resources/boss/angry.png",  "resources/boss/trapped.png",
+// In the order of Boss::Animacion.
+const Tira TIRAS[] = {
+    {"resources/boss/walkUp.png", 2}, {"resources/boss/walkDown.png", 2}, {"resources/boss/dead.png", 4},
+    {"resources/boss/angry.png", 2},  {"resources/boss/trapped.png", 2},
 };
-const int COLUMNAS[] = {2, 2, 4, 2, 2};
 
 // The fan, in throwing order: vertical and horizontal steps of each bottle,
 // from flat across to straight down.
@@ -34,33 +31,24 @@ constexpr float MARGEN_ENVOLVER = 50;
 
 }  // namespace
 
-Boss::Boss(float escala_, float alturaSalto_, float pasoY_, float pasoX_, float fotogramasPorSegundo_,
-           Rectangle rect, GestorPompas* mundo_) {
-    for (int k = 0; k < MAX_ANIMACIONES; ++k) {
-        texturas[k] = Recursos::textura(IMAGENES[k]);
-        fotogramas[k] = COLUMNAS[k];
-    }
-    iniciar("", escala_, alturaSalto_, pasoY_, pasoX_);
+Boss::Boss(const Nacimiento& n) {
+    cargarTiras(TIRAS);
+    iniciar(n.escala, n.alturaSalto, n.pasoY, n.pasoX);
     anchoFotograma = altoFotograma = TAMANO;
     origen = {0, 0, TAMANO, TAMANO};
     anchoOrigen = TAMANO;
-    pivote = {escala_ * TAMANO / 2, escala_ * TAMANO / 2};
-    destino = rect;
+    pivote = {n.escala * TAMANO / 2, n.escala * TAMANO / 2};
+    destino = n.aparicion;
     entrada = 2;
-    ritmo = fotogramasPorSegundo_;
-    fotogramasPorSegundo = static_cast<int>(fotogramasPorSegundo_);
-    anchoCelda = texturas[SUBIR].width / COLUMNAS[SUBIR];
-    altoCelda = texturas[SUBIR].height;
+    ritmo = n.fotogramasPorSegundo;
+    fotogramasPorSegundo = static_cast<int>(n.fotogramasPorSegundo);
     tipo = TIPO_JEFE;
-    vida = VIDA_INICIAL;
     enAire = true;
-    mundo = mundo_;
+    mundo = n.mundo;
 }
 
 std::shared_ptr<Boss> crearJefe(GestorPompas& mundo) {
-    auto jefe = std::make_shared<Boss>(2.0f, 80.0f, 2.0f, 2.0f, 60.0f, Rectangle{400, 100, 128, 128}, &mundo);
-    jefe->tipo = TIPO_JEFE;
-    jefe->vida = Boss::VIDA_INICIAL;
+    auto jefe = std::make_shared<Boss>(Nacimiento{2.0f, 80.0f, 2.0f, 2.0f, 60.0f, {400, 100, 128, 128}, &mundo});
     jefe->ultimoAncho = 799;
     jefe->ultimoAlto = 449;
     return jefe;
@@ -188,6 +176,20 @@ void Boss::rebotar() {
     } else if (destino.y < -MARGEN_ENVOLVER) {
         destino.y = H + 5;
     }
+}
+
+bool Boss::golpearConRayo(GestorPompas&) {
+    golpeado = true;
+    vida -= 3;
+    return true;
+}
+
+bool Boss::tocadoPorJugador(GestorPompas& mundo_, bool jugador1) {
+    if (!derrotado) return true;
+    tocado = true;
+    muriendo = true;
+    mundo_.sumarPuntos(jugador1, static_cast<unsigned int>(PUNTOS_DERROTA));
+    return false;
 }
 
 void Boss::dibujar() const { dibujarCeldaEnRango(*this); }

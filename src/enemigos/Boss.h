@@ -13,13 +13,19 @@ class GestorPompas;
 // the middle, where a player's touch sends it falling out of the window.
 class Boss : public Enemigo {
 public:
-    Boss(float escala, float alturaSalto, float pasoY, float pasoX, float fotogramasPorSegundo, Rectangle rect,
-         GestorPompas* mundo);
+    // Built where it glides to, n.aparicion; it takes no enemy mode.
+    explicit Boss(const Nacimiento& n);
 
     enum Animacion : int { SUBIR = 0, BAJAR = 1, GOLPE = 2, ENFADO = 3, ATRAPADO = 4 };
     static constexpr int TAMANO = 128;           // cell and design size in pixels
     static constexpr int VIDA_INICIAL = 100;
     static constexpr int PUNTOS_DERROTA = 10000;  // for the player who touches the defeated boss
+
+    int vida = VIDA_INICIAL;  // hit points
+    bool golpeado = false;    // a bolt hit it this frame
+    bool sinVida = false;     // its hit points have run out once
+    bool derrotado = false;   // run out a second time, angry: a touch finishes it
+    bool tocado = false;      // a player finished it: it falls out of the window
 
     float ritmo = 60;  // handed to every bottle
     int haciaArriba = 0;  // 0 heading down, 1 up
@@ -35,6 +41,10 @@ public:
     void dibujar() const override;
     void comprobarSuelo() override;
     void colisionBloque(Bloque& bloque, int indice) override;
+    // A bolt costs it three hit points and is spent on it.
+    bool golpearConRayo(GestorPompas& mundo) override;
+    // Only the defeated boss is harmless: the touch finishes it for points.
+    bool tocadoPorJugador(GestorPompas& mundo, bool jugador1) override;
 
     void lanzarBotellas();
     void moverJefe();

@@ -2,12 +2,10 @@
 
 #include "nivel/MarcoNivel.h"
 
-#include "comun/Recursos.h"
-
 namespace {
 // The bottle's probes reach its very bottom, so it lands as its base touches.
 constexpr double SONDA_INFERIOR = 0.5;
-constexpr int COLUMNAS = 4;
+const Tira TIRAS[] = {{"resources/enemyBotella/walk.png", 4}};
 // Beyond this many of its own sizes outside the window a bottle is lost: out
 // of reach of a player wrapping round the bottom edge.
 constexpr float MARGEN_FUERA = 2;
@@ -15,11 +13,8 @@ constexpr float MARGEN_FUERA = 2;
 
 Botellas::Botellas(float escala_, float pasoY_, float pasoX_, float fotogramasPorSegundo_, Rectangle rect,
                    int /*numero*/, int haciaDerecha_) {
-    texturas[0] = Recursos::textura("resources/enemyBotella/walk.png");
-    fotogramas[0] = COLUMNAS;
-    anchoCelda = texturas[0].width / COLUMNAS;
-    altoCelda = texturas[0].height;
-    iniciar("", escala_, 2.0f, pasoY_, pasoX_);
+    cargarTiras(TIRAS);
+    iniciar(escala_, 2.0f, pasoY_, pasoX_);
     anchoOrigen = ANCHO_ORIGEN;
     tipo = TIPO_BOTELLA;
     destino = rect;

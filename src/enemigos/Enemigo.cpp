@@ -1,7 +1,5 @@
 #include "enemigos/Enemigo.h"
 
-#include "comun/Reescalado.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -10,7 +8,6 @@
 #include "comun/Geometria.h"
 #include "comun/Recursos.h"
 #include "comun/Reescalado.h"
-#include "enemigos/Boss.h"
 #include "frutas/Frutas.h"
 #include "nivel/Agua.h"
 #include "nivel/MarcoNivel.h"
@@ -34,8 +31,7 @@ constexpr int PUNTOS_AGUA = 7000;
 
 }  // namespace
 
-void Enemigo::iniciar(const std::string& /*nombre*/, float escala_, float alturaSalto_, float pasoY_,
-                      float pasoX_) {
+void Enemigo::iniciar(float escala_, float alturaSalto_, float pasoY_, float pasoX_) {
     alturaSalto = alturaSalto_;
     pasoY = pasoY_;
     pasoX = pasoX_;
@@ -56,25 +52,26 @@ void Enemigo::sortearSaltoMuerte() {
     velMuerteY = static_cast<float>(-H * (0.002 + 0.005 * azar01()));
 }
 
-void Enemigo::construirFamilia(const char* const* rutas, const int* cuadros, int cantidad, int tipoEnemigo,
-                               const std::string& nombre, float escala_, float alturaSalto_, float pasoY_,
-                               float pasoX_, float fotogramasPorSegundo_, Rectangle rectAparicion_,
-                               GestorPompas* mundo_, int modoIA) {
-    for (int k = 0; k < cantidad && k < MAX_ANIMACIONES; ++k) {
-        texturas[k] = Recursos::textura(rutas[k]);
-        fotogramas[k] = cuadros[k];
+void Enemigo::cargarTiras(const Tira* tiras, int cantidad) {
+    for (int k = 0; k < cantidad; ++k) {
+        texturas[k] = Recursos::textura(tiras[k].ruta);
+        fotogramas[k] = tiras[k].columnas;
+        imagenCelda[k] = tiras[k].cortadaComo >= 0 ? tiras[k].cortadaComo : k;
     }
-    iniciar(nombre, escala_, alturaSalto_, pasoY_, pasoX_);
-    entrada = 2;
-    destino = rectEntrada;
-    rectAparicion = rectAparicion_;
-    tipo = tipoEnemigo;
     anchoCelda = fotogramas[0] > 0 ? texturas[0].width / fotogramas[0] : 0;
     altoCelda = texturas[0].height;
-    fotogramasPorSegundo = static_cast<int>(fotogramasPorSegundo_);
+}
+
+void Enemigo::construirFamilia(int tipoEnemigo, const Nacimiento& n) {
+    iniciar(n.escala, n.alturaSalto, n.pasoY, n.pasoX);
+    entrada = 2;
+    destino = rectEntrada;
+    rectAparicion = n.aparicion;
+    tipo = tipoEnemigo;
+    fotogramasPorSegundo = static_cast<int>(n.fotogramasPorSegundo);
     enAire = true;
-    mundo = mundo_;
-    modoOriginal = (modoIA == 0);
+    mundo = n.mundo;
+    modoOriginal = (n.modoIA == 0);
 }
 
 void Enemigo::reescalar() {
@@ -305,25 +302,13 @@ void Enemigo::colisionParedes(float izquierda, float derecha) {
     if (empujado && saltoMuerte) velMuerteX = -velMuerteX;
 }
 
-// The left wall's inner edge is its width.
 bool Enemigo::golpearConRayo(GestorPompas& mundo_) {
-    if (tipo == TIPO_JEFE) {
-        golpeado = true;
-        vida -= 3;
-        return true;
-    }
     muertoPorRayo = muriendo = saltoMuerte = true;
     if (mundo_.enemigosRestantes > 0) --mundo_.enemigosRestantes;
     return false;
 }
 
-bool Enemigo::tocadoPorJugador(GestorPompas& mundo_, bool jugador1) {
-    if (tipo != TIPO_JEFE || !derrotado) return true;
-    tocado = true;
-    muriendo = true;
-    mundo_.sumarPuntos(jugador1, static_cast<unsigned int>(Boss::PUNTOS_DERROTA));
-    return false;
-}
+bool Enemigo::tocadoPorJugador(GestorPompas&, bool) { return true; }
 
 bool Enemigo::alcanzaFranjaVertical(float arriba, float abajo) const {
     const float mia = destino.y - destino.height / 2, suya = destino.y + destino.height / 2;
@@ -331,6 +316,7 @@ bool Enemigo::alcanzaFranjaVertical(float arriba, float abajo) const {
            (cubreFranjas() && mia <= arriba && abajo <= suya);
 }
 
+// The left wall's inner edge is its width.
 void Enemigo::colisionMarcoComun(const MarcoNivel& marco) { colisionParedes(marco.anchoPared, marco.paredDerecha); }
 
 void Enemigo::mirarHacia(int d) { origen.width = static_cast<float>(d > 0 ? -anchoOrigen : anchoOrigen); }

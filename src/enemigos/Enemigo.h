@@ -1,6 +1,6 @@
 #pragma once
 #include <array>
-#include <string>
+#include <cstddef>
 
 #include "comun/Sprite.h"
 #include "comun/Vocabulario.h"
@@ -9,6 +9,28 @@
 class Agua;
 class MarcoNivel;
 class GestorPompas;
+
+// One picture strip of a kind: the image, its number of equal cells and, when
+// its cells are cut like another strip's (an angry strip borrowing the plain
+// one's), that strip's index; otherwise its own.
+struct Tira {
+    const char* ruta;
+    int columnas;
+    int cortadaComo = -1;
+};
+
+// What a kind is handed at its birth: its size and steps, where it glides to,
+// the world it acts in and the enemy mode (0 "Original", 1 "Dificil").
+struct Nacimiento {
+    float escala = 2.0f;
+    float alturaSalto = 80.0f;
+    float pasoY = 2.0f;
+    float pasoX = 2.0f;
+    float fotogramasPorSegundo = 60.0f;
+    Rectangle aparicion{};
+    GestorPompas* mundo = nullptr;
+    int modoIA = 0;
+};
 
 // The animations every glide-in kind has at the same index (its strips of
 // walk, death, water and anger; the water strip is never shown).
@@ -23,13 +45,6 @@ enum AnimacionEnemigo : int {
 class Enemigo : public Sprite {
 public:
     static constexpr int MAX_ANIMACIONES = 5;
-
-    // Boss only.
-    bool sinVida = false;
-    bool golpeado = false;
-    int vida = 0;
-    bool tocado = false;
-    bool derrotado = false;
 
     int tipo = TIPO_NINGUNO;
     bool quitar = false;
@@ -96,7 +111,7 @@ public:
     virtual void colisionMarco(const MarcoNivel& marco) { colisionMarcoComun(marco); }
 
     // Questions the world asks instead of looking at the kind. The answers
-    // follow the kind id, so a stand-in with the boss's id acts as the boss;
+    // follow the kind id, so a stand-in with the boss's id is met as the boss;
     // a kind may still answer its own way.
     // Meets only the first and the last platform of the map (the boss and its bottles).
     virtual bool chocaSoloConExtremos() const { return tipo == TIPO_JEFE || tipo == TIPO_BOTELLA; }
@@ -112,11 +127,11 @@ public:
     bool ignoraRayos() const { return tipo < 0; }
 
     // What happens to it.
-    // A bolt hits it: an enemy dies, the boss loses three hit points and
-    // spends the bolt. True when the bolt is spent.
+    // A bolt hits it: it dies (the boss answers its own way). True when the
+    // bolt is spent.
     virtual bool golpearConRayo(GestorPompas& mundo);
-    // A player touches it. True when the touch kills the player; the defeated
-    // boss is finished off for points instead.
+    // A player touches it. True when the touch kills the player, as every
+    // enemy's does (but the defeated boss's).
     virtual bool tocadoPorJugador(GestorPompas& mundo, bool jugador1);
     // Whether a vertical band from arriba to abajo reaches it: one of its top and
     // bottom edges lies in it, or it covers the band.
@@ -132,7 +147,14 @@ public:
     // --- Shared routines ---
 
     // Size and frame set-up common to every kind: sprites of 16 × escala.
-    void iniciar(const std::string& nombre, float escala, float alturaSalto, float pasoY, float pasoX);
+    void iniciar(float escala, float alturaSalto, float pasoY, float pasoX);
+    // Loads a kind's strips, one row per animation in animation order, and
+    // sizes the cells by the first.
+    template <std::size_t N>
+    void cargarTiras(const Tira (&tiras)[N]) {
+        static_assert(N <= MAX_ANIMACIONES, "more strips than animations");
+        cargarTiras(tiras, static_cast<int>(N));
+    }
     // Draws the death-arc velocities once; copies keep them.
     void sortearSaltoMuerte();
 
@@ -188,8 +210,13 @@ public:
 
 protected:
     // The common construction of the glide-in kinds (Morado, Robot, Rosa, Fantasma).
-    void construirFamilia(const char* const* rutas, const int* cuadros, int cantidad, int tipoEnemigo,
-                          const std::string& nombre, float escala, float alturaSalto, float pasoY,
-                          float pasoX, float fotogramasPorSegundo, Rectangle rectAparicion,
-                          GestorPompas* mundo, int modoIA);
+    template <std::size_t N>
+    void construirFamilia(const Tira (&tiras)[N], int tipoEnemigo, const Nacimiento& n) {
+        cargarTiras(tiras);
+        construirFamilia(tipoEnemigo, n);
+    }
+
+private:
+    void cargarTiras(const Tira* tiras, int cantidad);
+    void construirFamilia(int tipoEnemigo, const Nacimiento& n);
 };

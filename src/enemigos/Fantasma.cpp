@@ -9,14 +9,14 @@
 #include "pompas/GestorPompas.h"  // up a floor: the world an enemy acts in and adds to
 
 namespace {
-const char* const IMAGENES[] = {
-    "resources/enemyFantasma/fantasmaWalk.png",
-    "resources/enemyFantasma/fantasmaMuerte.png",
-    "resources/enemyFantasma/fantasmaBola.png",
-    "resources/enemyFantasma/fantasmaAngryWalk.png",
-    "resources/enemyFantasma/fantasmaAngryBola.png",
+// The angry strips are cut like the plain ones.
+const Tira TIRAS[] = {
+    {"resources/enemyFantasma/fantasmaWalk.png", 2},
+    {"resources/enemyFantasma/fantasmaMuerte.png", 2},
+    {"resources/enemyFantasma/fantasmaBola.png", 4},
+    {"resources/enemyFantasma/fantasmaAngryWalk.png", 2, Fantasma::CAMINAR},
+    {"resources/enemyFantasma/fantasmaAngryBola.png", 4, Fantasma::LANZAR},
 };
-const int CUADROS[] = {2, 2, 4, 2, 4};
 constexpr float AVANCE_HUECO = 2.0f;  // a ghost leaps two vertical steps sideways
 constexpr float SUBIDA_HUECO = 3.0f;  // and climbs three per frame
 constexpr float BAJADA_VERTICAL = 2.0f;
@@ -27,12 +27,8 @@ constexpr int COLUMNA_SUELTA = 3;       // the ball leaves the hand on this colu
 constexpr int DIVISOR_NORMAL = 2;
 }  // namespace
 
-Fantasma::Fantasma(const std::string& nombre, float escala_, float alturaSalto_, float pasoY_, float pasoX_,
-                   float fotogramasPorSegundo_, Rectangle rectAparicion_, GestorPompas* mundo_, int modoIA) {
-    construirFamilia(IMAGENES, CUADROS, 5, TIPO_FANTASMA, nombre, escala_, alturaSalto_, pasoY_, pasoX_,
-                     fotogramasPorSegundo_, rectAparicion_, mundo_, modoIA);
-    // The angry strips are cut like the plain ones.
-    imagenCelda = {CAMINAR, MUERTO, LANZAR, CAMINAR, LANZAR};
+Fantasma::Fantasma(const Nacimiento& n) {
+    construirFamilia(TIRAS, TIPO_FANTASMA, n);
     divisorTick = DIVISOR_NORMAL;
     haciaDerecha = 1;
     sortearSaltoMuerte();
@@ -138,9 +134,8 @@ void Fantasma::animarYLanzar() {
 void Fantasma::soltarBola() {
     lanzando = false;
     animacion = animacion == LANZAR ? CAMINAR : CAMINAR_ENFADADO;
-    auto bola = std::make_shared<Bola>("resources/enemyBola/bolaBasic.png", 2.0f, 40.0f, 1.0f, 1.0f,
-                                       static_cast<float>(fotogramasPorSegundo), destino, lanzarDerecha,
-                                       ultimoAncho, ultimoAlto, pivote);
+    auto bola = std::make_shared<Bola>(2.0f, 40.0f, 1.0f, 1.0f, static_cast<float>(fotogramasPorSegundo), destino,
+                                       lanzarDerecha, ultimoAncho, ultimoAlto, pivote);
     // The world may be walking its list right now; it steps appended enemies in this same frame.
     if (mundo != nullptr) mundo->enemigos.push_back(bola);
     ultimoLanzamiento = milisegundos();

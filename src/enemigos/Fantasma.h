@@ -1,14 +1,11 @@
 #pragma once
-#include <string>
-
 #include "enemigos/Caminante.h"
 
 // The ghost: walks and jumps like the robot and throws a ball (Bola) at a
 // player standing level with it at a moderate distance.
 class Fantasma : public Caminante {
 public:
-    Fantasma(const std::string& nombre, float escala, float alturaSalto, float pasoY, float pasoX,
-             float fotogramasPorSegundo, Rectangle rectAparicion, GestorPompas* mundo, int modoIA = 0);
+    explicit Fantasma(const Nacimiento& n);
 
     // Animations.
     enum Animacion : int {

@@ -4,20 +4,17 @@
 #include <ctime>
 
 namespace {
-const char* const IMAGENES[] = {
-    "resources/enemyMorado/moradoWalk.png",
-    "resources/enemyMorado/moradoDead.png",
-    "resources/enemyMorado/moradoWater.png",
-    "resources/enemyMorado/moradoAngry.png",
+const Tira TIRAS[] = {
+    {"resources/enemyMorado/moradoWalk.png", 2},
+    {"resources/enemyMorado/moradoDead.png", 4},
+    {"resources/enemyMorado/moradoWater.png", 2},
+    {"resources/enemyMorado/moradoAngry.png", 2},
 };
-const int CUADROS[] = {2, 4, 2, 2};
 }  // namespace
 
-Morado::Morado(const std::string& nombre, float escala_, float alturaSalto_, float pasoY_, float pasoX_,
-               float fotogramasPorSegundo_, Rectangle rectAparicion_, GestorPompas* mundo_, int modoIA) {
-    construirFamilia(IMAGENES, CUADROS, 4, TIPO_MORADO, nombre, escala_, alturaSalto_, pasoY_, pasoX_,
-                     fotogramasPorSegundo_, rectAparicion_, mundo_, modoIA);
-    objetivo = rectAparicion_;
+Morado::Morado(const Nacimiento& n) {
+    construirFamilia(TIRAS, TIPO_MORADO, n);
+    objetivo = n.aparicion;
     haciaDerecha = 0;
     // Flyers built in the same second share their random numbers.
     std::srand(static_cast<unsigned>(std::time(nullptr)));

@@ -1,14 +1,11 @@
 #pragma once
-#include <string>
-
 #include "enemigos/Enemigo.h"
 
 // The purple flyer: crosses the level diagonally and bounces off platforms and
 // walls; in the "Dificil" mode a bounce now and then re-aims it at a player.
 class Morado : public Enemigo {
 public:
-    Morado(const std::string& nombre, float escala, float alturaSalto, float pasoY, float pasoX,
-           float fotogramasPorSegundo, Rectangle rectAparicion, GestorPompas* mundo, int modoIA = 0);
+    explicit Morado(const Nacimiento& n);
 
     Rectangle objetivo{};  // the player chosen this frame
     int haciaArriba = 0;   // 0 moving down, 1 moving up

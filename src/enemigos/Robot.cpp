@@ -1,23 +1,20 @@
 #include "enemigos/Robot.h"
 
 namespace {
-const char* const IMAGENES[] = {
-    "resources/enemyRobot/robotWalk.png",
-    "resources/enemyRobot/robotDead.png",
-    "resources/enemyRobot/robotWater.png",
-    "resources/enemyRobot/robotAngry.png",
+const Tira TIRAS[] = {
+    {"resources/enemyRobot/robotWalk.png", 4},
+    {"resources/enemyRobot/robotDead.png", 4},
+    {"resources/enemyRobot/robotWater.png", 4},
+    {"resources/enemyRobot/robotAngry.png", 4},
 };
-const int CUADROS[] = {4, 4, 4, 4};
 constexpr float AVANCE_HUECO = 1.0f;  // a gap leap moves one vertical step sideways
 constexpr float SUBIDA_HUECO = 1.5f;  // and climbs one and a half
 constexpr float BAJADA_VERTICAL = 1.0f;
 constexpr int PASEO_ANTES_DE_SALTAR = 180;
 }  // namespace
 
-Robot::Robot(const std::string& nombre, float escala_, float alturaSalto_, float pasoY_, float pasoX_,
-             float fotogramasPorSegundo_, Rectangle rectAparicion_, GestorPompas* mundo_, int modoIA) {
-    construirFamilia(IMAGENES, CUADROS, 4, TIPO_ROBOT, nombre, escala_, alturaSalto_, pasoY_, pasoX_,
-                     fotogramasPorSegundo_, rectAparicion_, mundo_, modoIA);
+Robot::Robot(const Nacimiento& n) {
+    construirFamilia(TIRAS, TIPO_ROBOT, n);
     haciaDerecha = 1;
     sortearSaltoMuerte();
 }

@@ -1,14 +1,11 @@
 #pragma once
-#include <string>
-
 #include "enemigos/Caminante.h"
 
 // The walking enemy: patrols under gravity, falls off edges, turns at walls
 // and blocks, leaps gaps toward a level player and jumps up to platforms.
 class Robot : public Caminante {
 public:
-    Robot(const std::string& nombre, float escala, float alturaSalto, float pasoY, float pasoX,
-          float fotogramasPorSegundo, Rectangle rectAparicion, GestorPompas* mundo, int modoIA = 0);
+    explicit Robot(const Nacimiento& n);
 
     void actualizar(const Rectangle& jugador1, const Rectangle& jugador2) override;
     void colisionBloque(Bloque& bloque, int indice) override;

@@ -4,28 +4,25 @@
 #include <ctime>
 
 namespace {
-const char* const IMAGENES[] = {
-    "resources/enemyRosa/rosaWalk.png",
-    "resources/enemyRosa/rosaDead.png",
-    "resources/enemyRosa/rosaWater.png",
-    "resources/enemyRosa/rosaAngry.png",
+const Tira TIRAS[] = {
+    {"resources/enemyRosa/rosaWalk.png", 2},
+    {"resources/enemyRosa/rosaDead.png", 4},
+    {"resources/enemyRosa/rosaWater.png", 2},
+    {"resources/enemyRosa/rosaAngry.png", 2},
 };
-const int CUADROS[] = {2, 4, 2, 2};
 constexpr int TRAMO = 120;           // frames of a straight flight
 constexpr int TRAMO_ENFADADA = 60;
 constexpr int RUTINA = 20;           // the pursuit routine is re-chosen every 21 frames
 constexpr float PASO_APOYADA = 0.1f; // creeping along a platform it presses against
 }  // namespace
 
-Rosa::Rosa(const std::string& nombre, float escala_, float alturaSalto_, float pasoY_, float pasoX_,
-           float fotogramasPorSegundo_, Rectangle rectAparicion_, GestorPompas* mundo_, int modoIA) {
-    construirFamilia(IMAGENES, CUADROS, 4, TIPO_ROSA, nombre, escala_, alturaSalto_, pasoY_, pasoX_,
-                     fotogramasPorSegundo_, rectAparicion_, mundo_, modoIA);
+Rosa::Rosa(const Nacimiento& n) {
+    construirFamilia(TIRAS, TIPO_ROSA, n);
     haciaDerecha = 0;
     // Flyers built in the same second share their random numbers.
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    paso = pasoX_;
-    medioPaso = pasoX_ / 2;
+    paso = n.pasoX;
+    medioPaso = n.pasoX / 2;
     velX = velocidadConSigno();
     velY = static_cast<int>(paso);  // the first flight goes down
     sortearSaltoMuerte();

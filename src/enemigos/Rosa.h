@@ -1,14 +1,11 @@
 #pragma once
-#include <string>
-
 #include "enemigos/Enemigo.h"
 
 // The pink flyer: straight flights that change at random in the "Original"
 // mode, and pursuit of a player in the "Dificil" mode.
 class Rosa : public Enemigo {
 public:
-    Rosa(const std::string& nombre, float escala, float alturaSalto, float pasoY, float pasoX,
-         float fotogramasPorSegundo, Rectangle rectAparicion, GestorPompas* mundo, int modoIA = 0);
+    explicit Rosa(const Nacimiento& n);
 
     // Pursuit routines the "Dificil" mode picks from.
     enum Persecucion : int { DIRECTA = 0, HORIZONTAL = 1, VERTICAL = 2 };

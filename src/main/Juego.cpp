@@ -446,10 +446,11 @@ bool Juego::actualizarPausa() {
     return true;
 }
 
-// P, ESC, or a pad's Start (player 2's Start joins first when it can).
+// P, ESC, or a pad's Start (in play player 2's Start joins first when it
+// can; paused, it resumes like the others).
 bool Juego::pidePausa() const {
     return IsKeyPressed(KEY_P) || IsKeyPressed(KEY_ESCAPE) || startPulsado(0) ||
-           (startPulsado(1) && !puedeUnirse());
+           (startPulsado(1) && (pausado || !puedeUnirse()));
 }
 
 // Everything that runs in real time stops with the world: the music where it

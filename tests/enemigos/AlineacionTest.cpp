@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "enemigos/Boss.h"
 #include "enemigos/Escena.h"
 #include "harness/AjustesGuardados.h"
 #include "harness/Entrada.h"
@@ -50,7 +51,7 @@ TEST_F(Rosters, CadaNivelCreaSuRosterParaEntrarPlaneando) {
             if (n == NIVEL_JEFE) {
                 // The boss alone, set to size itself to the window on its first update.
                 ASSERT_EQ(mundo->enemigos.size(), 1u);
-                const Enemigo& jefe = *mundo->enemigos[0];
+                const auto& jefe = dynamic_cast<const Boss&>(*mundo->enemigos[0]);
                 EXPECT_EQ(jefe.tipo, TIPO_JEFE);
                 EXPECT_EQ(jefe.vida, 100);
                 EXPECT_EQ(jefe.ultimoAncho, 799);

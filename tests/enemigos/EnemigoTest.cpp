@@ -1,12 +1,18 @@
 // What every enemy kind shares: the glide in, the choice of target, block
-// contact, rescaling, the death arc, the fruit drop and the world's step.
+// contact, rescaling, the death arc, the fruit drop, the world's step and
+// every kind's picture strips.
 #include "enemigos/Enemigo.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 
+#include "enemigos/Blanco.h"
+#include "enemigos/Bola.h"
+#include "enemigos/Boss.h"
+#include "enemigos/Botellas.h"
 #include "enemigos/Fantasma.h"
 #include "enemigos/Morado.h"
 #include "enemigos/Robot.h"
@@ -25,7 +31,7 @@ struct Especie {
 template <class T>
 Fabrica fabrica() {
     return [](Rectangle aparicion, GestorPompas* mundo, int modo) -> std::shared_ptr<Enemigo> {
-        return std::make_shared<T>("USELESS", 2.0f, 80.0f, 2.0f, 2.0f, 60.0f, aparicion, mundo, modo);
+        return std::make_shared<T>(Nacimiento{2.0f, 80.0f, 2.0f, 2.0f, 60.0f, aparicion, mundo, modo});
     };
 }
 
@@ -37,8 +43,8 @@ const Especie ESPECIES[] = {
 };
 
 std::shared_ptr<Robot> robot(GestorPompas* mundo, int modo = 0) {
-    return std::make_shared<Robot>("USELESS", 2.0f, 80.0f, 2.0f, 2.0f, 60.0f, Rectangle{400, 300, 32, 32}, mundo,
-                                   modo);
+    return std::make_shared<Robot>(
+        Nacimiento{2.0f, 80.0f, 2.0f, 2.0f, 60.0f, Rectangle{400, 300, 32, 32}, mundo, modo});
 }
 
 using EnemigoBase = Escena;
@@ -65,6 +71,39 @@ TEST_F(EnemigoBase, LaEntradaDuraCientoOchentaFotogramasYAtraviesaLosBloques) {
             EXPECT_NEAR(e->destino.x, 470, 1e-3);
             EXPECT_NEAR(e->destino.y, 300, 1e-3);
         }
+    }
+}
+
+TEST_F(EnemigoBase, CadaTiraTieneTantasCeldasCuadradasComoColumnasDice) {
+    // A wrong column count or path in a kind's strips would show part of a
+    // cell, two cells at once, or nothing.
+    const Rectangle r{400, 300, 32, 32};
+    const Nacimiento n{2.0f, 80.0f, 2.0f, 2.0f, 60.0f, r, mundo.get(), 0};
+    const std::pair<const char*, std::shared_ptr<Enemigo>> especies[] = {
+        {"Robot", std::make_shared<Robot>(n)},
+        {"Morado", std::make_shared<Morado>(n)},
+        {"Rosa", std::make_shared<Rosa>(n)},
+        {"Fantasma", std::make_shared<Fantasma>(n)},
+        {"Boss", std::make_shared<Boss>(n)},
+        {"Blanco", crearBlanco(*mundo)},
+        {"Bola", std::make_shared<Bola>(2.0f, 40.0f, 1.0f, 1.0f, 60.0f, r, true, 800, 450, Vector2{16, 16})},
+        {"Botellas", std::make_shared<Botellas>(2.0f, 1.0f, 1.0f, 60.0f, r, 1, 1)},
+    };
+    for (const auto& [nombre, e] : especies) {
+        int tiras = 0;
+        for (int k = 0; k < Enemigo::MAX_ANIMACIONES; ++k) {
+            if (e->fotogramas[k] == 0) continue;
+            SCOPED_TRACE(testing::Message() << nombre << " strip " << k);
+            ++tiras;
+            // Cut into cells of the kind's size (by its own image or the one it borrows)...
+            const int imagen = e->imagenCelda[k];
+            const int celda = e->texturas[imagen].width / e->fotogramas[imagen];
+            EXPECT_EQ(celda, e->anchoOrigen);
+            // ...it holds exactly the columns the animation walks through.
+            EXPECT_EQ(e->fotogramas[k] * celda, e->texturas[k].width);
+            EXPECT_EQ(e->texturas[k].height, e->anchoOrigen);
+        }
+        EXPECT_GT(tiras, 0) << nombre;
     }
 }
 

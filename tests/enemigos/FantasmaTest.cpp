@@ -20,8 +20,8 @@ class Fantasmas : public Escena {
 protected:
     // A ghost dropped just above block k that has landed on it.
     std::shared_ptr<Fantasma> fantasma(float x, std::size_t k, int modo = 0) {
-        auto f = colocar(std::make_shared<Fantasma>("USELESS", 2.0f, 80.0f, 2.0f, 2.0f, 60.0f,
-                                                    Rectangle{x, 100, 32, 32}, mundo.get(), modo),
+        auto f = colocar(std::make_shared<Fantasma>(Nacimiento{2.0f, 80.0f, 2.0f, 2.0f, 60.0f,
+                                                               Rectangle{x, 100, 32, 32}, mundo.get(), modo}),
                          x, sobre(k) - 3);
         for (int i = 0; i < 5 && f->enAire; ++i) paso();
         EXPECT_FALSE(f->enAire);
@@ -159,8 +159,8 @@ TEST_F(Fantasmas, LaBolaRevientaEnParedesYBloquesSinEntrarEnEllos) {
         // Floor, and two blocks two rows high standing on it (x 225..250 and 525..550).
         bloques({{1, 26, 28, 1}, {8, 24, 1, 2}, {20, 24, 1, 2}});
         const float y = sobre(0);
-        auto b = agregar(std::make_shared<Bola>("resources/enemyBola/bolaBasic.png", 2.0f, 40.0f, 1.0f, 1.0f, 60.0f,
-                                                Rectangle{c.x, y, 32, 32}, c.derecha, 800, 450, Vector2{16, 16}));
+        auto b = agregar(std::make_shared<Bola>(2.0f, 40.0f, 1.0f, 1.0f, 60.0f, Rectangle{c.x, y, 32, 32}, c.derecha,
+                                                800, 450, Vector2{16, 16}));
         int frames = 0;
         while (b->animacion == Bola::VOLAR && frames++ < 1000) paso();
         ASSERT_EQ(b->animacion, Bola::REVENTAR);
@@ -222,8 +222,8 @@ TEST(FantasmaEnJuego, SuBolaMataAlJugadorQueTocaNoAlFantasma) {
     for (int f = 0; f < 200 && j1.enAire; ++f) ventana::correrFrames(*juego, 1);
     ASSERT_FALSE(j1.enAire);
     // A ghost lands on the same floor 100 px to its right and throws.
-    auto fantasma = std::make_shared<Fantasma>("USELESS", 2.0f, 80.0f, 2.0f, 2.0f, 60.0f, Rectangle{300, 100, 32, 32},
-                                               &mundo, 0);
+    auto fantasma = std::make_shared<Fantasma>(
+        Nacimiento{2.0f, 80.0f, 2.0f, 2.0f, 60.0f, Rectangle{300, 100, 32, 32}, &mundo, 0});
     fantasma->entrada = 0;
     fantasma->destino.x = 300;
     fantasma->destino.y = j1.destino.y - 3;

@@ -12,8 +12,8 @@ namespace {
 class RobotEscena : public Escena {
 protected:
     std::shared_ptr<Robot> robot(float x, float y, int modo = 0) {
-        return colocar(std::make_shared<Robot>("USELESS", 2.0f, 80.0f, 2.0f, 2.0f, 60.0f, Rectangle{x, y, 32, 32},
-                                               mundo.get(), modo),
+        return colocar(std::make_shared<Robot>(Nacimiento{2.0f, 80.0f, 2.0f, 2.0f, 60.0f, Rectangle{x, y, 32, 32},
+                                                          mundo.get(), modo}),
                        x, y);
     }
     // A robot dropped just above block k that has landed on it, its probes set.

@@ -12,13 +12,13 @@ namespace {
 class Voladores : public Escena {
 protected:
     std::shared_ptr<Morado> morado(float x, float y, int modo) {
-        return colocar(std::make_shared<Morado>("USELESS", 2.0f, 80.0f, 2.0f, 2.0f, 60.0f, Rectangle{x, y, 32, 32},
-                                                mundo.get(), modo),
+        return colocar(std::make_shared<Morado>(Nacimiento{2.0f, 80.0f, 2.0f, 2.0f, 60.0f, Rectangle{x, y, 32, 32},
+                                                           mundo.get(), modo}),
                        x, y);
     }
     std::shared_ptr<Rosa> rosa(float x, float y, int modo) {
-        return colocar(std::make_shared<Rosa>("USELESS", 2.0f, 80.0f, 2.0f, 2.0f, 60.0f, Rectangle{x, y, 32, 32},
-                                              mundo.get(), modo),
+        return colocar(std::make_shared<Rosa>(Nacimiento{2.0f, 80.0f, 2.0f, 2.0f, 60.0f, Rectangle{x, y, 32, 32},
+                                                         mundo.get(), modo}),
                        x, y);
     }
 };

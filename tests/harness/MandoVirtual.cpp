@@ -40,28 +40,9 @@ int botonSdl(int raylib) {
     return -1;
 }
 
-// raylib 6.0's SDL backend takes a new pad for one already open when the
-// pad's device index equals an open pad's instance number, and then never
-// opens it. Both count from 0, so the first pads of a run would collide: a
-// few pads plugged and unplugged unseen, once, put the instance numbers out
-// of the indexes' reach.
-void alejarNumerosDeInstancia() {
-    static bool hecho = false;
-    if (hecho) return;
-    hecho = true;
-    for (int i = 0; i < 8; ++i) {
-        const int indice = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, EJES, NUM_BOTONES_SDL, 0);
-        if (indice >= 0) SDL_JoystickDetachVirtual(indice);
-    }
-    SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_CONTROLLERSENSORUPDATE);
-}
-
 }  // namespace
 
-MandoVirtual::MandoVirtual() {
-    alejarNumerosDeInstancia();
-    enchufar();
-}
+MandoVirtual::MandoVirtual() { enchufar(); }
 
 MandoVirtual::~MandoVirtual() { desenchufar(); }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "enemigos/Boss.h"
 #include "enemigos/Enemigo.h"
 #include "frutas/Frutas.h"
 #include "harness/Entrada.h"
@@ -15,6 +16,19 @@
 #include "pompas/Pompa.h"
 
 namespace {
+
+// The boss as a player meets it, holding still where it is put.
+class JefePrueba : public Boss {
+public:
+    explicit JefePrueba(Rectangle d) : Boss(Nacimiento{2.0f, 80.0f, 2.0f, 2.0f, 60.0f, d}) {
+        entrada = 0;
+        pivote = {d.width / 2, d.height / 2};
+    }
+    void actualizar(const Rectangle&, const Rectangle&) override {}
+    void comprobarSuelo() override {}
+    void colisionBloque(Bloque&, int) override {}
+    void colisionMarco(const MarcoNivel&) override {}
+};
 
 class AccionesJugadorTest : public JuegoEnFixtura {
 protected:
@@ -30,6 +44,11 @@ protected:
     }
     EnemigoPrueba& enemigo(Rectangle r, int tipo = TIPO_ROBOT) {
         auto e = std::make_shared<EnemigoPrueba>(tipo, r);
+        mundo->enemigos.push_back(e);
+        return *e;
+    }
+    JefePrueba& jefe(Rectangle r) {
+        auto e = std::make_shared<JefePrueba>(r);
         mundo->enemigos.push_back(e);
         return *e;
     }
@@ -201,16 +220,16 @@ TEST_F(AccionesJugadorTest, QueEnemigoMataAlTocarlo) {
 }
 
 TEST_F(AccionesJugadorTest, ElJefeDerrotadoSeRemataConPuntos) {
-    EnemigoPrueba& jefe = enemigo({j1->destino.x, j1->destino.y - 30, 128, 128}, TIPO_JEFE);
-    jefe.derrotado = true;
+    JefePrueba& vencido = jefe({j1->destino.x, j1->destino.y - 30, 128, 128});
+    vencido.derrotado = true;
     frames(1);
     EXPECT_FALSE(j1->muerto);
-    EXPECT_TRUE(jefe.tocado);
-    EXPECT_TRUE(jefe.muriendo);
+    EXPECT_TRUE(vencido.tocado);
+    EXPECT_TRUE(vencido.muriendo);
     EXPECT_EQ(mundo->marcador.puntosJ1, 10000u);
     // A boss not yet defeated kills, even when it covers the player whole.
     mundo->enemigos.clear();
-    enemigo({j1->destino.x, j1->destino.y - 30, 128, 128}, TIPO_JEFE);
+    jefe({j1->destino.x, j1->destino.y - 30, 128, 128});
     frames(1);
     EXPECT_TRUE(j1->muerto);
 }

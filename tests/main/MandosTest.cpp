@@ -104,7 +104,7 @@ TEST_F(Mandos, CadaMandoMueveSaltaYSoplaASuJugador) {
 }
 
 // Pad 2's Start lets player 2 join a one-player game for a credit (it is not
-// a pause then).
+// a pause then); while paused it resumes.
 TEST_F(Mandos, ElSegundoMandoSeUneConStart) {
     arrancar();
     MandoVirtual m1, m2;
@@ -119,6 +119,10 @@ TEST_F(Mandos, ElSegundoMandoSeUneConStart) {
     ASSERT_FALSE(juego->pausado);
     moneda(m2);
     ASSERT_EQ(juego->creditos.creditos, 1u);
+    tecla(KEY_P);
+    boton(m2, START);
+    EXPECT_FALSE(juego->pausado) << "paused, Start resumes even with a credit to join with";
+    EXPECT_FALSE(juego->mundo->marcador.jugador2Activo);
     boton(m2, START);
     EXPECT_TRUE(juego->mundo->marcador.jugador2Activo);
     EXPECT_FALSE(juego->pausado);
@@ -156,6 +160,51 @@ TEST_F(Mandos, UnMandoSeEnchufaYSeDesenchufaEnPlenaPartida) {
     x = j1.destino.x;
     mantener(m1, GAMEPAD_BUTTON_LEFT_FACE_LEFT, 6);
     EXPECT_LT(j1.destino.x, x);
+}
+
+// Two pads, and pad 1 goes away and comes back. Meanwhile pad 2 keeps
+// playing player 2, a held button being one press and not one per frame.
+// Back, pad 1 plays player 1 again from the next frame, standing still until
+// touched, and pad 2 stays with player 2. (The test also runs alone in a
+// fresh program, where the pads get SDL's first instance numbers, as on a
+// player's machine: see CMakeLists.txt.)
+TEST_F(Mandos, ConDosMandosElPrimeroSeVaYVuelveASuJugador) {
+    arrancar();
+    MandoVirtual m1, m2;
+    empezarDosJugadoresConMandos(m1, m2);
+    Jugador& j1 = juego->jugador1;
+    Jugador& j2 = juego->jugador2;
+
+    m1.pulsar(DERECHA);
+    ventana::frameVacio();
+    frames(2);
+    m1.desenchufar();
+    ASSERT_FALSE(IsGamepadAvailable(0));
+    ASSERT_TRUE(IsGamepadAvailable(1)) << "pad 2 keeps its place";
+    m2.pulsar(A);
+    ventana::frameVacio();
+    int saltos = 0;
+    for (int i = 0; i < 180; ++i) {
+        const bool enSuelo = !j2.enAire;
+        juego->paso();
+        if (enSuelo && j2.enAire) ++saltos;
+    }
+    m2.soltar(A);
+    ventana::frameVacio();
+    EXPECT_EQ(saltos, 1) << "A held on pad 2 jumps once";
+
+    m1.enchufar();
+    ASSERT_TRUE(IsGamepadAvailable(0)) << "pad 1 is seen again";
+    EXPECT_TRUE(IsGamepadAvailable(1));
+    frames(1);
+    const float x1 = j1.destino.x, x2 = j2.destino.x;
+    frames(6);
+    EXPECT_EQ(j1.destino.x, x1) << "nothing held on the pad plugged in again";
+    mantener(m1, GAMEPAD_BUTTON_LEFT_FACE_LEFT, 6);
+    EXPECT_LT(j1.destino.x, x1) << "pad 1 plays player 1 again";
+    EXPECT_EQ(j2.destino.x, x2);
+    mantener(m2, DERECHA, 6);
+    EXPECT_GT(j2.destino.x, x2) << "pad 2 still plays player 2";
 }
 
 // An older config.ini has no pad section: the keys are the file's, the pad

@@ -1,9 +1,13 @@
 // Pause, focus, full screen and ESC through the real game.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "comun/Reloj.h"
+#include "harness/BotonCerrar.h"
 #include "main/PartidaEnCarpeta.h"
 
 namespace {
@@ -203,4 +207,46 @@ TEST_F(Pausa, EscEnElTituloTermina) {
     EXPECT_FALSE(juego->terminado());
     tecla(KEY_ESCAPE);
     EXPECT_TRUE(juego->terminado());
+}
+
+// The window's close button ends the program on every screen, where ESC
+// quits on the title only. raylib keeps a close request for the rest of the
+// window's life, so each screen is tried in a test program of its own.
+TEST_F(Pausa, ElBotonDeCerrarTerminaEnCualquierPantalla) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Caso {
+        const char* pantalla;
+        std::function<void()> llevar;
+    };
+    const Caso casos[] = {
+        {"title", [] {}},
+        {"options",
+         [this] {
+             juego->estadoJuego = ESTADO_OPCIONES;
+             juego->opciones.abrir();
+         }},
+        {"play", [this] { empezarConTeclado(); }},
+        {"paused",
+         [this] {
+             empezarConTeclado();
+             tecla(KEY_P);
+         }},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EXIT(
+            {
+                arrancar();
+                c.llevar();
+                if (juego->terminado()) {
+                    std::fprintf(stderr, "ended before the close button\n");
+                    std::_Exit(1);
+                }
+                ventana::pulsarBotonCerrar();
+                juego->paso();
+                std::fprintf(stderr, "%s\n", juego->terminado() ? "closed" : "still open");
+                std::_Exit(0);
+            },
+            testing::ExitedWithCode(0), "closed")
+            << c.pantalla;
+    }
 }

@@ -13,6 +13,7 @@
 #include "harness/Entrada.h"
 #include "harness/Ventana.h"
 #include "main/Juego.h"
+#include "enemigos/Boss.h"
 #include "frutas/Frutas.h"
 #include "nivel/TablaNiveles.h"
 #include "pompas/Pompa.h"
@@ -76,7 +77,7 @@ protected:
     // again; then player 1 touches it where it drifts.
     bool derrotarJefe() {
         GestorPompas& m = *juego->mundo;
-        const auto jefe = m.enemigos.empty() ? nullptr : m.enemigos[0];
+        const auto jefe = m.enemigos.empty() ? nullptr : std::dynamic_pointer_cast<Boss>(m.enemigos[0]);
         if (!jefe || jefe->tipo != TIPO_JEFE) return false;
         const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (!jefe->tocado && std::chrono::steady_clock::now() < limite) {
