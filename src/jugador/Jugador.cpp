@@ -9,6 +9,7 @@
 #include "comun/Reescalado.h"
 #include "enemigos/Enemigo.h"
 #include "nivel/MarcoNivel.h"
+#include "pompas/AspectoJugador.h"
 #include "pompas/GestorPompas.h"
 #include "pompas/Pompa.h"
 
@@ -18,19 +19,14 @@ const char* const RUTA_SONIDO_ESCUPIR = "resources/music/sonido_escupir.mp3";
 const char* const RUTA_SONIDO_SALTO = "resources/music/sonido_salto.mp3";
 const char* const RUTA_SONIDO_FRUTA = "resources/music/sonido_comer_fruta.mp3";
 
-// What tells the two players apart, one row each.
+// What tells the two players apart besides their skins, one row each.
 struct FilaJugador {
-    const char* hoja;
-    const char* hojaAlternativa;
-    const char* pompa;
     TeclasJugador teclasFabrica;  // the configured ones replace them
     Rectangle aparicion;          // near a bottom corner, in the 800 × 450 window
 };
 const FilaJugador FILAS_JUGADOR[2] = {
-    {"resources/Players/Gloppin/animation_set.png", "resources/Players/Gloppin/animation_set4.png",
-     "resources/Players/Gloppin/pompa.png", {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_SPACE}, {100, 400, 32, 32}},
-    {"resources/Players/Gloppin/animation_set2.png", "resources/Players/Gloppin/animation_set5.png",
-     "resources/Players/Gloppin/pompa2.png", {KEY_A, KEY_D, KEY_W, KEY_S}, {700, 400, 32, 32}},
+    {{KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_SPACE}, {100, 400, 32, 32}},
+    {{KEY_A, KEY_D, KEY_W, KEY_S}, {700, 400, 32, 32}},
 };
 constexpr float ANCHO_DISENO = 800;
 constexpr float ALTO_DISENO = 450;
@@ -74,9 +70,11 @@ Jugador::Jugador(float escala_, float impulsoInicial, float pasoInicial, int fot
     : escala(escala_), esJugador1(esJugador1_), mundo(mundo_), fotogramasPorSegundo(fotogramasPorSegundo_) {
     const FilaJugador& fila = FILAS_JUGADOR[indice()];
     for (int i = 0; i < NIVEL_JEFE; ++i) vidaPompaPorNivel[i] = datosNivel(i + 1).vidaPompaJugador;
-    hoja = Recursos::textura(fila.hoja);
-    hojaAlternativa = Recursos::textura(fila.hojaAlternativa);
-    texturaPompa = Recursos::textura(fila.pompa);
+    for (int k = 0; k < 2; ++k) {
+        const AspectoJugador& aspecto = aspectoJugador(k == 1, esJugador1);
+        hojas[k] = Recursos::textura(aspecto.hoja);
+        pompas[k] = Recursos::textura(aspecto.pompa);
+    }
     sonidoEscupir = Recursos::sonido(RUTA_SONIDO_ESCUPIR);
     sonidoSalto = Recursos::sonido(RUTA_SONIDO_SALTO);
     sonidoComerFruta = Recursos::sonido(RUTA_SONIDO_FRUTA);
@@ -378,7 +376,7 @@ void Jugador::elegirFotograma() {
 }
 
 void Jugador::dibujar() const {
-    if (visible) DrawTexturePro(aspectoAlternativo ? hojaAlternativa : hoja, origen, destino, pivote, 0, WHITE);
+    if (visible) DrawTexturePro(hojas[piel()], origen, destino, pivote, 0, WHITE);
 }
 
 // ---- Play ----
@@ -431,7 +429,7 @@ bool Jugador::soplar() {
     if (orientacion == DIR_IZQUIERDA) velocidad = -velocidad;
     const float distancia = static_cast<float>(multDistanciaPompa) * distanciaPompa * k;
     const int indiceNivel = nivel >= 0 && nivel < NIVEL_JEFE ? nivel : 0;
-    Pompa pompa(texturaPompa, destino, velocidad, distancia,
+    Pompa pompa(pompas[piel()], destino, velocidad, distancia,
                 vidaPompaPorNivel[indiceNivel], true);
     if (rondaJefe) {
         pompa.contenido = POMPA_RAYO;

@@ -64,13 +64,14 @@ public:
     // Frames on the ground waiting for a target below before trying a jump.
     static constexpr int ESPERA_ATASCO_IA = 301;
 
-    Texture2D hoja{};
+    // The sheet and the bubbles of each skin: [0] ordinary, [1] alternative.
+    Texture2D hojas[2]{};
+    Texture2D pompas[2]{};
     Rectangle origen{0, 0, 16, 16};  // a negative width mirrors the sprite
     Rectangle destino{};
     Vector2 pivote{16, 16};
     float escala = 2.0f;
     int animaciones[8] = {0, 1, 2, 3, 4, 5, 6, 7};
-    Texture2D texturaPompa{};
     Sound sonidoEscupir{};
     Sound sonidoSalto{};
     Sound sonidoComerFruta{};
@@ -86,7 +87,6 @@ public:
     float distanciaPompa = 200.0f;
     Rectangle rectInicial{};
     int anchoReferencia = 800;
-    Texture2D hojaAlternativa{};
     TeclasJugador teclas;  // the game copies the configured ones in
     // This frame's intentions; the game fills it before the update (the
     // computer player's decision replaces the moves during it).
@@ -160,6 +160,7 @@ public:
 
 private:
     int indice() const { return esJugador1 ? 0 : 1; }
+    int piel() const { return aspectoAlternativo ? 1 : 0; }
     EstadoJugador* estado() const;
 
     void parpadear();

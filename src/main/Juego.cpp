@@ -83,8 +83,7 @@ void cerrarVentana() {
 }
 
 Juego::Juego(const std::string& rutaAjustes)
-    : contadorVida("resources/Players/Gloppin/ContadorVida.png", "resources/Players/Gloppin/ContadorVida2.png",
-                   40.0f, 0.0f),
+    : contadorVida(40.0f, 0.0f),
       menuPrincipal(10, 70),
       marco(datosNivel(1).ruta("bloque_grande.png"), 40.0f, 0.0f, 1),
       mapa(datosNivel(1).ruta("bloque_pequeno.png"), datosNivel(1).ruta("mapa.txt"), 40.0f, 0.0f, 1),
@@ -176,10 +175,19 @@ void Juego::aplicarAjustes() {
         Jugador& j = *jugadores[i];
         const int base = i == 0 ? TECLA_IZQUIERDA_J1 : TECLA_IZQUIERDA_J2;
         j.teclas = {a.teclas[base], a.teclas[base + 1], a.teclas[base + 2], a.teclas[base + 3]};
-        j.aspectoAlternativo = a.altSkins != 0;
         j.silenciarEfectos = sinEfectos;
     }
     jugador2.controladoPorIA = a.gameMode != 0;
+    ponerAspecto(a.altSkins != 0);
+}
+
+void Juego::ponerAspecto(bool alternativo) {
+    jugador1.aspectoAlternativo = jugador2.aspectoAlternativo = alternativo;
+    contadorVida.aspectoAlternativo = alternativo;
+    mundo->marcador.aspectoAlternativo = alternativo;
+    // The level's own bubbles look like one player's or the other's.
+    mundo->generador.texturaA = jugador1.pompas[alternativo ? 1 : 0];
+    mundo->generador.texturaB = jugador2.pompas[alternativo ? 1 : 0];
 }
 
 void Juego::paso() {

@@ -58,6 +58,9 @@ public:
     // Copies the settings of the options screen into every object that uses
     // them (at start-up and when the options are left with ENTER).
     void aplicarAjustes();
+    // The players' skin: their sheets and bubbles (the level's own bubbles
+    // too), the spare-life icons and the score line's labels.
+    void ponerAspecto(bool alternativo);
 
     // Objects in start-up order.
     Creditos creditos;

@@ -1,6 +1,7 @@
 #include "pompas/ContadorVida.h"
 
 #include "comun/Recursos.h"
+#include "pompas/AspectoJugador.h"
 
 namespace {
 
@@ -18,13 +19,12 @@ constexpr float FILAS = 26;
 
 }  // namespace
 
-ContadorVida::ContadorVida(const std::string& rutaIconoJ1, const std::string& rutaIconoJ2,
-                           float margenSuperior, float margenInferior) {
-    iconoJ1 = Recursos::textura(rutaIconoJ1);
-    iconoJ2 = Recursos::textura(rutaIconoJ2);
+ContadorVida::ContadorVida(float margenSuperior, float margenInferior) {
+    for (int piel = 0; piel < 2; ++piel)
+        for (int j = 0; j < 2; ++j) iconos[piel][j] = Recursos::textura(aspectoJugador(piel == 1, j == 0).iconoVida);
     texturaAviso1 = Recursos::textura("resources/Push2P/Push2P_1.png");
     texturaAviso2 = Recursos::textura("resources/Push2P/Push2P_2.png");
-    origenIcono = origenDe(iconoJ1);
+    origenIcono = origenDe(iconos[0][0]);
     origenAviso = origenDe(texturaAviso1);
     divisorSuperior = divisorDe(margenSuperior);
     divisorInferior = divisorDe(margenInferior);
@@ -60,16 +60,17 @@ void ContadorVida::dibujar() const {
     const float fila = (H - arriba - abajo) / FILAS;
     const float columna = W / COLUMNAS;
 
+    const Texture2D(&icono)[2] = iconos[aspectoAlternativo ? 1 : 0];
     destino = {0, H - abajo - fila, columna, fila};
     for (int i = 0; i < vidasJ1; ++i) {
-        DrawTexturePro(iconoJ1, origenIcono, destino, {0, 0}, 0, WHITE);
+        DrawTexturePro(icono[0], origenIcono, destino, {0, 0}, 0, WHITE);
         destino.x += columna;
     }
 
     if (dosJugadores) {
         destino = {W - columna, H - abajo - fila, columna, fila};
         for (int i = 0; i < vidasJ2; ++i) {
-            DrawTexturePro(iconoJ2, origenIcono, destino, {0, 0}, 0, WHITE);
+            DrawTexturePro(icono[1], origenIcono, destino, {0, 0}, 0, WHITE);
             destino.x -= columna;
         }
     } else if (avisoVisible) {

@@ -1,18 +1,17 @@
 #pragma once
-#include <string>
-
 #include "raylib.h"
 
 // The spare-life icons along the bottom corners of the level (player 1 from
 // the left, player 2 from the right) and, while one player plays and a credit
-// is in, the blinking "Push2P" picture that invites player 2 to join.
+// is in, the blinking "Push2P" picture that invites player 2 to join. The
+// icons follow the players' skin.
 class ContadorVida {
 public:
-    ContadorVida(const std::string& rutaIconoJ1, const std::string& rutaIconoJ2, float margenSuperior,
-                 float margenInferior);
+    ContadorVida(float margenSuperior, float margenInferior);
 
-    Texture2D iconoJ1{};
-    Texture2D iconoJ2{};
+    // [skin][player]: the ordinary skin first, player 1 first.
+    Texture2D iconos[2][2]{};
+    bool aspectoAlternativo = false;
     int vidasJ1 = 0;
     int vidasJ2 = 0;
     Rectangle origenIcono{};

@@ -8,6 +8,7 @@
 #include "comun/Recursos.h"
 #include "enemigos/Blanco.h"
 #include "nivel/Mapa.h"
+#include "pompas/AspectoJugador.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ GestorPompas::GestorPompas() {
     texturaPuntosJ1 = Recursos::textura("resources/puntos/puntosVex.png");
     texturaPuntosJ2 = Recursos::textura("resources/puntos/puntosTam.png");
     texturaRayo = Recursos::textura("resources/rayo/rayo.png");
-    generador.texturaA = Recursos::textura("resources/Players/Gloppin/pompa.png");
-    generador.texturaB = Recursos::textura("resources/Players/Gloppin/pompa2.png");
+    generador.texturaA = Recursos::textura(aspectoJugador(false, true).pompa);
+    generador.texturaB = Recursos::textura(aspectoJugador(false, false).pompa);
 }
 
 void GestorPompas::prepararNivel(int enemigos_, int limitePrisa_) {

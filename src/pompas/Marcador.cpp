@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <utility>
 
-#include "config/ArchivoIni.h"
 #include "comun/Letras.h"
+#include "config/ArchivoIni.h"
 #include "config/DocumentoIni.h"
 #include "config/Numeros.h"
+#include "pompas/AspectoJugador.h"
 #include "raylib.h"
 
 namespace {
@@ -48,7 +49,7 @@ void Marcador::dibujar() const {
     const int hw = medir(textoRecord + record_, fs);
     const int w2 = medir(jugador2Activo ? etiquetaJ2 + puntos2 : etiquetaJ2, fs);
 
-    Letras::dibujarSobreMapa(etiquetaJ1.c_str(), MARGEN_LADO, Y_TEXTO, fs, GREEN);
+    Letras::dibujarSobreMapa(etiquetaJ1.c_str(), MARGEN_LADO, Y_TEXTO, fs, aspectoJugador(aspectoAlternativo, true).etiqueta);
     if (jugador1Activo)
         Letras::dibujarSobreMapa(std::to_string(puntosJ1).c_str(), MARGEN_LADO + medir(etiquetaJ1, fs), Y_TEXTO, fs,
                  RAYWHITE);
@@ -57,7 +58,7 @@ void Marcador::dibujar() const {
     Letras::dibujarSobreMapa(record_.c_str(), W / 2 + medir(textoRecord, fs) - hw / 2, Y_TEXTO, fs, RAYWHITE);
 
     const int x2 = W - w2 - MARGEN_LADO;
-    Letras::dibujarSobreMapa(etiquetaJ2.c_str(), x2, Y_TEXTO, fs, SKYBLUE);
+    Letras::dibujarSobreMapa(etiquetaJ2.c_str(), x2, Y_TEXTO, fs, aspectoJugador(aspectoAlternativo, false).etiqueta);
     if (jugador2Activo) Letras::dibujarSobreMapa(puntos2.c_str(), x2 + medir(etiquetaJ2, fs), Y_TEXTO, fs, RAYWHITE);
 }
 

@@ -19,6 +19,7 @@ public:
     unsigned int puntosJ2 = 0;
     bool jugador2Activo = false;
     bool jugador1Activo = false;
+    bool aspectoAlternativo = false;  // the players' skin gives the labels' colours
     std::string etiquetaJ1;
     std::string textoRecord = "HIGH SCORE ";
     std::string etiquetaJ2;

@@ -17,6 +17,11 @@ bool alturaDeBloque(const Rectangle& d, const Bloque& b) {
            entreCerrado(b.arriba, y + h / 4, b.abajo) || entreAbierto(b.arriba, y + 0.49f * h, b.abajo);
 }
 
+// An empty bubble showing its still column sways gently: round, barely wide,
+// round, barely tall (sheet columns), each for a few drawn frames.
+constexpr int COLUMNAS_BALANCEO[4] = {0, 21, 0, 22};
+constexpr int FRAMES_BALANCEO = 15;
+
 bool esTipoAtrapable(int contenido) {
     return contenido == TIPO_ROBOT || contenido == TIPO_FANTASMA || contenido == TIPO_MORADO ||
            contenido == TIPO_ROSA;
@@ -301,7 +306,11 @@ int Pompa::desfaseEdad() const {
 }
 
 void Pompa::elegirFotograma() {
-    origen = {static_cast<float>(anchoFotograma * fotograma),
+    int columna = fotograma;
+    if (estadoAnimacion == POMPA_FLOTANTE && contenido == POMPA_VACIA && fotograma == 0)
+        columna = COLUMNAS_BALANCEO[relojBalanceo / FRAMES_BALANCEO];
+    relojBalanceo = (relojBalanceo + 1) % (4 * FRAMES_BALANCEO);
+    origen = {static_cast<float>(anchoFotograma * columna),
               static_cast<float>(altoFotograma * (estadoAnimacion + desfaseEdad())),
               static_cast<float>(anchoFotograma), static_cast<float>(altoFotograma)};
     // A stopped bubble starts floating from the still column; one that burst

@@ -57,6 +57,7 @@ public:
     int duracionVaiven = 10;
     int desfaseMitad = 1;
     int desfaseCuarto = 2;
+    int relojBalanceo = 0;  // drawn frames, for an empty bubble's gentle sway
     int altoFotograma = 16;
     int anchoFotograma = 16;
     int fotogramasCrecer = 7;
@@ -103,8 +104,9 @@ public:
     // Hands the trapped enemy back, at the bubble's place, angry; killed sends
     // it on its death flight. Empty unless an enemy kind is inside.
     std::shared_ptr<Enemigo> liberarEnemigo(bool muerto);
-    // Once per drawn frame: the sheet cell to show; a stopped bubble then
-    // starts floating from the still column.
+    // Once per drawn frame: the sheet cell to show (an empty floating bubble
+    // sways through its wobble columns); a stopped bubble then starts
+    // floating from the still column.
     void elegirFotograma();
     void dibujar() const;
 

@@ -411,7 +411,7 @@ TEST(JugadorIAEnElNivel1, AtrapaUnEnemigoSinAyuda) {
     ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
     ASSERT_TRUE(juego->contadorVida.dosJugadores);
 
-    const unsigned int pompaJ2 = juego->jugador2.texturaPompa.id;
+    const unsigned int pompaJ2 = juego->jugador2.pompas[0].id;
     bool atrapado = false;
     int fotograma = 0;
     // 180 frames of entry flight, then about 20 seconds of play.

@@ -49,10 +49,14 @@ TEST(Capturas, DISABLED_CadaNivelEnAmbosEstilosYPieles) {
                 auto juego = juegoEnNivel(n);
                 juego->marco.estiloPlano = juego->mapa.estiloPlano = plano;
                 juego->contadorVida.dosJugadores = true;
-                juego->mundo->marcador.jugador2Activo = true;
-                for (Jugador* j : {&juego->jugador1, &juego->jugador2}) j->aspectoAlternativo = alternativo;
+                juego->mundo->marcador.jugador1Activo = juego->mundo->marcador.jugador2Activo = true;
+                juego->ponerAspecto(alternativo);
                 colocar(juego->jugador1, 100);
                 colocar(juego->jugador2, 700);
+                // each player's own bubble above it, floating empty
+                for (const Jugador* j : {&juego->jugador1, &juego->jugador2})
+                    juego->mundo->pompas.push_back(std::make_shared<Pompa>(
+                        j->pompas[alternativo ? 1 : 0], Rectangle{j->destino.x, 320, 32, 32}, 0, 0, 6000, false));
                 ventana::correrFrames(*juego, 60);
                 const std::string nombre = "capturas/nivel_" + std::string(n < 10 ? "0" : "") + std::to_string(n) +
                                            (plano ? "_plano" : "_25d") + (alternativo ? "_alt" : "");

@@ -4,6 +4,7 @@
 // share its pixel size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -46,6 +47,20 @@ void grupoDelMismoTamano(const std::vector<std::string>& rutas) {
         EXPECT_EQ(t.ancho, referencia.ancho) << ruta;
         EXPECT_EQ(t.alto, referencia.alto) << ruta;
     }
+}
+
+// How many pixels of each colour (as 0xRRGGBBAA) a part of a picture has;
+// transparent ones are left out.
+std::map<unsigned, int> coloresDe(const std::string& ruta, int x, int y, int w, int h) {
+    std::map<unsigned, int> colores;
+    Image img = LoadImage(ruta.c_str());
+    for (int j = y; j < std::min(y + h, img.height); ++j)
+        for (int i = x; i < std::min(x + w, img.width); ++i) {
+            const Color c = GetImageColor(img, i, j);
+            if (c.a > 0) ++colores[(unsigned)c.r << 24 | (unsigned)c.g << 16 | (unsigned)c.b << 8 | c.a];
+        }
+    UnloadImage(img);
+    return colores;
 }
 
 }  // namespace
@@ -158,4 +173,40 @@ TEST(RecursosEscenas, AjustesDeFabricaConTodasLasClaves) {
         const std::string& v = valores[clave];
         EXPECT_TRUE(v != "256" && v != "257" && v != "259" && v != "300") << clave;
     }
+}
+
+TEST(RecursosEscenas, NingunNivelUsaLosColoresDeLosJugadoresNiDeSusPompas) {
+    // Each skin of each player: the standing picture and the young empty
+    // bubble. What every skin shares (outline, eyes, glints) is no one's own.
+    std::vector<std::map<unsigned, int>> jugador, pompa;
+    for (const char* sufijo : {"", "2", "4", "5"}) {
+        const std::string carpeta = "resources/Players/Gloppin/";
+        jugador.push_back(coloresDe(carpeta + "animation_set" + sufijo + ".png", 0, 0, 16, 16));
+        pompa.push_back(coloresDe(carpeta + "pompa" + sufijo + ".png", 0, 16, 16, 16));
+    }
+    const auto deTodos = [&](unsigned c) {
+        for (size_t k = 0; k < jugador.size(); ++k)
+            if (!jugador[k].count(c) && !pompa[k].count(c)) return false;
+        return true;
+    };
+    // The body is the commonest colour of its own; a bubble's rim and shade are its own colours.
+    std::set<unsigned> propios;
+    for (size_t k = 0; k < jugador.size(); ++k) {
+        std::pair<unsigned, int> cuerpo{0, 0};
+        for (const auto& [c, n] : jugador[k])
+            if (!deTodos(c) && n > cuerpo.second) cuerpo = {c, n};
+        ASSERT_GT(cuerpo.second, 0) << "skin " << k;
+        propios.insert(cuerpo.first);
+        for (const auto& entrada : pompa[k])
+            if (!deTodos(entrada.first)) propios.insert(entrada.first);
+    }
+    ASSERT_GE(propios.size(), 8u) << "four bodies and four bubbles";
+    for (const std::string& carpeta : carpetasDeNivel())
+        for (const char* archivo : {"bloque_grande.png", "bloque_pequeno.png", "bloque_grande_old.png",
+                                    "bloque_pequeno_old.png"}) {
+            const std::string ruta = carpeta + "/" + archivo;
+            for (const auto& entrada : coloresDe(ruta, 0, 0, 1 << 16, 1 << 16))
+                EXPECT_FALSE(propios.count(entrada.first))
+                    << ruta << " uses a player's colour 0x" << std::hex << entrada.first;
+        }
 }

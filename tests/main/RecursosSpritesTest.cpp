@@ -22,11 +22,15 @@ const Tamano TAMANOS[] = {
     {"resources/Players/Gloppin/animation_set2.png", 576, 64},
     {"resources/Players/Gloppin/animation_set4.png", 576, 64},
     {"resources/Players/Gloppin/animation_set5.png", 576, 64},
-    {"resources/Players/Gloppin/pompa.png", 336, 80},
-    {"resources/Players/Gloppin/pompa2.png", 336, 80},
-    // both life icons are cut with the first one's size
+    {"resources/Players/Gloppin/pompa.png", 368, 80},
+    {"resources/Players/Gloppin/pompa2.png", 368, 80},
+    {"resources/Players/Gloppin/pompa4.png", 368, 80},
+    {"resources/Players/Gloppin/pompa5.png", 368, 80},
+    // every life icon is cut with the first one's size
     {"resources/Players/Gloppin/ContadorVida.png", 16, 10},
     {"resources/Players/Gloppin/ContadorVida2.png", 16, 10},
+    {"resources/Players/Gloppin/ContadorVida4.png", 16, 10},
+    {"resources/Players/Gloppin/ContadorVida5.png", 16, 10},
     {"resources/enemyRobot/robotWalk.png", 64, 16},
     {"resources/enemyRobot/robotDead.png", 64, 16},
     {"resources/enemyRobot/robotWater.png", 64, 16},
@@ -116,9 +120,11 @@ TEST(RecursosSprites, LasHojasDeJugadorTienenCadaFotogramaQueSeMuestra) {
 }
 
 TEST(RecursosSprites, LasPompasMuestranCadaEstadoYContenido) {
-    for (const char* ruta : {"resources/Players/Gloppin/pompa.png", "resources/Players/Gloppin/pompa2.png"})
-        esperarCeldasDibujadas(ruta, {{0, 0, 6}, {0, 18, 18}, {1, 0, 20}, {2, 0, 5}, {2, 9, 17}, {3, 0, 5},
-                                      {3, 9, 17}, {4, 0, 8}});
+    // an empty bubble's wobble at every age in columns 21-22
+    for (const char* nombre : {"pompa.png", "pompa2.png", "pompa4.png", "pompa5.png"})
+        esperarCeldasDibujadas(std::string("resources/Players/Gloppin/") + nombre,
+                               {{0, 0, 6}, {0, 18, 18}, {1, 0, 22}, {2, 0, 5}, {2, 9, 17}, {2, 21, 22}, {3, 0, 5},
+                                {3, 9, 17}, {3, 21, 22}, {4, 0, 8}});
 }
 
 TEST(RecursosSprites, CadaCeldaDeLasTirasYFrutasTieneDibujo) {

@@ -4,10 +4,7 @@
 
 namespace {
 
-ContadorVida nuevoContador() {
-    return ContadorVida("resources/Players/Gloppin/ContadorVida.png",
-                        "resources/Players/Gloppin/ContadorVida2.png", 40.0f, 0.0f);
-}
+ContadorVida nuevoContador() { return ContadorVida(40.0f, 0.0f); }
 
 void dibujarUnaVez(ContadorVida& c) {
     c.avanzarAviso();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "pompas/MundoPrueba.h"
@@ -342,4 +343,31 @@ TEST_F(PompaTest, LaQueRevientaDesdeCualquierColumnaTermina) {
     p.reventar();
     for (int i = 0; i < 80 && !p.terminada; ++i) banco.paso(p);
     EXPECT_TRUE(p.terminada);
+}
+
+TEST_F(PompaTest, LaVaciaSeBalanceaSoloAlDibujarse) {
+    // Two bubbles float side by side for a second; only one of them is drawn.
+    // The drawn empty one sways through its still column and two wobble
+    // columns, a trapped enemy keeps its own columns, and the sway moves
+    // nothing: the undrawn twin ends in the same place and state.
+    Banco banco;
+    Pompa dibujada(Texture2D{}, {400, 300, 32, 32}, 0, 0, 600, false);
+    Pompa gemela = dibujada;
+    Pompa conEnemigo = dibujada;
+    conEnemigo.contenido = TIPO_ROBOT;
+    conEnemigo.fotograma = 3 * TIPO_ROBOT;
+    std::set<float> columnas, columnasEnemigo;
+    for (int f = 0; f < 60; ++f) {
+        banco.pasoDibujado(dibujada);
+        banco.paso(gemela);
+        banco.pasoDibujado(conEnemigo);
+        columnas.insert(dibujada.origen.x / 16);
+        columnasEnemigo.insert(conEnemigo.origen.x / 16);
+    }
+    EXPECT_EQ(columnas, (std::set<float>{0, 21, 22}));
+    EXPECT_EQ(columnasEnemigo, (std::set<float>{3, 4, 5}));
+    EXPECT_EQ(dibujada.fotograma, gemela.fotograma);
+    EXPECT_FLOAT_EQ(dibujada.destino.x, gemela.destino.x);
+    EXPECT_FLOAT_EQ(dibujada.destino.y, gemela.destino.y);
+    EXPECT_EQ(dibujada.vida, gemela.vida);
 }

@@ -11,7 +11,6 @@
 void emitir(const std::string& ruta, const Lienzo& hoja);
 
 void hojasJugadores(const Arte& arte);
-void hojasPompas(const Arte& arte);
 void hojasEnemigos(const Arte& arte);
 void hojasBoss(const Arte& arte);
 void hojasObjetos(const Arte& arte);

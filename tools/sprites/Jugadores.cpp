@@ -1,4 +1,5 @@
-// Player sheets (four skins), spare-life icons, the game's icon.
+// Each skin of each player: its sheet, its bubbles and its spare-life icon;
+// and the game's icon.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -220,16 +221,23 @@ Lienzo hojaJugador(const Fotogramas& f, const Piel& p) {
 void hojasJugadores(const Arte& arte) {
     const Fotogramas f{arte["jug_quieto"], arte["jug_parpadeo"], arte["jug_sopla1"], arte["jug_sopla2"],
                        arte["jug_aturdido"]};
-    const Tinta pompa1{'V', 'e', 'w'}, pompa2{'s', 'b', 'w'};
-    const Piel pieles[4] = {
-        {"Sv", pompa1},                    // player 1: green
-        {"eb vB Vs Sv", pompa2},           // player 2: blue
-        {"en vo Vy Sn Yw oR nr", pompa1},  // player 1 alternative: orange with dark stripes
-        {"ep vM Vq Sp Yw oy no", pompa2},  // player 2 alternative: pink with purple spots
+    // Each skin's files share one ending: animation_set, pompa and
+    // ContadorVida followed by it. Body and bubble colours stay off every
+    // level's tiles and walls, so that a player reads on any level.
+    const struct {
+        Piel piel;
+        const char* sufijo;
+    } pieles[4] = {
+        {{"Sv", {'V', 'e', 'w'}}, ""},                         // player 1: green
+        {{"eb vB Vs SB", {'s', 'b', 'w'}}, "2"},               // player 2: blue
+        {{"en vo Vy Sn Yw oR nr", {'o', 'n', 'w'}}, "4"},      // player 1 alternative: orange with dark stripes
+        {{"ep vM Vq Sp Yw oy no", {'M', 'p', 'w'}}, "5"},      // player 2 alternative: pink with purple spots
     };
-    const char* rutas[4] = {"animation_set.png", "animation_set2.png", "animation_set4.png", "animation_set5.png"};
-    for (int k = 0; k < 4; ++k) emitir(std::string("Players/Gloppin/") + rutas[k], hojaJugador(f, pieles[k]));
-    iconos(f, pieles[0]);
-    emitir("Players/Gloppin/ContadorVida.png", iconoVida(acabar(arte["vida"], pieles[0])));
-    emitir("Players/Gloppin/ContadorVida2.png", iconoVida(acabar(arte["vida"], pieles[1])));
+    const std::string carpeta = "Players/Gloppin/";
+    for (const auto& p : pieles) {
+        emitir(carpeta + "animation_set" + p.sufijo + ".png", hojaJugador(f, p.piel));
+        emitir(carpeta + "pompa" + p.sufijo + ".png", hojaPompas(p.piel.pompa, arte));
+        emitir(carpeta + "ContadorVida" + p.sufijo + ".png", iconoVida(acabar(arte["vida"], p.piel)));
+    }
+    iconos(f, pieles[0].piel);
 }

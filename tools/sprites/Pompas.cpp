@@ -1,5 +1,5 @@
-// Bubble sheets of both players, and the bubble drawing they share with the
-// players' arrival.
+// The bubble sheet of a player's skin, and the bubble drawing it shares with
+// the players' arrival.
 #include "Pompas.h"
 
 #include <algorithm>
@@ -101,6 +101,9 @@ void filaFlotante(Lienzo& hoja, int fila, const Tinta& t, const Arte& arte) {
     pegar(botada, burbuja(16, R + 0.6f, R - 1.2f, t), 0, 1);
     ponerCelda(hoja, botada, 1, fila);
     ponerCelda(hoja, burbuja(16, R - 1.0f, R + 0.5f, t), 2, fila);
+    // an empty bubble's gentle wobble, barely wide then barely tall
+    ponerCelda(hoja, burbuja(16, R + 0.5f, R - 0.5f, t), 21, fila);
+    ponerCelda(hoja, burbuja(16, R - 0.5f, R + 0.5f, t), 22, fila);
     for (int f = 0; f < 3; ++f) {
         ponerCelda(hoja, flotante(atrapado(arte["mini_robot"], f), f, t), 3 + f, fila);
         ponerCelda(hoja, flotante(aguaDentro(f), f, t), 6 + f, fila);
@@ -132,9 +135,11 @@ Lienzo chispas(int paso, const Tinta& t) {
     return l;
 }
 
+}  // namespace
+
 Lienzo hojaPompas(const Tinta& joven, const Arte& arte) {
     const Tinta media{'y', 'o', 'w'}, vieja{'R', 'r', 'Y'};
-    Lienzo hoja(336, 80);
+    Lienzo hoja(368, 80);
     // row 0: a blown bubble growing as it travels
     const float crece[7] = {2.5f, 3.5f, 4.5f, 5.5f, 6.5f, R, R};
     for (int c = 0; c < 7; ++c)
@@ -155,10 +160,4 @@ Lienzo hojaPompas(const Tinta& joven, const Arte& arte) {
     for (int c = 1; c < 4; ++c) ponerCelda(hoja, burbujaRota(16, R - 0.5f + c, 0.25f * c, joven), c, 4);
     for (int c = 4; c < 10; ++c) ponerCelda(hoja, chispas(c - 4, joven), c, 4);
     return hoja;
-}
-}  // namespace
-
-void hojasPompas(const Arte& arte) {
-    emitir("Players/Gloppin/pompa.png", hojaPompas({'V', 'e', 'w'}, arte));
-    emitir("Players/Gloppin/pompa2.png", hojaPompas({'s', 'b', 'w'}, arte));
 }

@@ -86,7 +86,6 @@ int main(int argc, char** argv) {
     SetTraceLogLevel(LOG_WARNING);
     Arte arte("tools/sprites/arte");
     hojasJugadores(arte);
-    hojasPompas(arte);
     hojasEnemigos(arte);
     hojasBoss(arte);
     hojasObjetos(arte);
