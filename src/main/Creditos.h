@@ -23,9 +23,9 @@ public:
     // One credit per press of the coin key or a pad's coin button, however
     // long it is held.
     void actualizar();
-    // Keeps up with the coin key and buttons without counting: a press that
-    // began while the slot was not looking (play paused, Back quitting to the
-    // title) is no coin when it is still held afterwards.
+    // Keeps up with the coin key and buttons without counting (the game calls
+    // it every frame): a press that began where coins are not counted is no
+    // coin when it is still held afterwards.
     void seguirSinContar();
     // "CREDITS: n" in the bottom-right corner.
     void dibujar() const;

@@ -246,6 +246,9 @@ void Juego::actualizar() {
         actualizarIniciales();
     else if (estadoJuego == ESTADO_RECORDS)
         actualizarRecords();
+    // Where coins are not counted (play paused, the options screen) the slot
+    // still follows the buttons, so a press held on from there is no coin.
+    creditos.seguirSinContar();
 }
 
 bool Juego::nivelEnPantalla() const {
@@ -434,7 +437,6 @@ bool Juego::actualizarPausa() {
         if (pidePausa()) pausar(true);
         return pausado;
     }
-    creditos.seguirSinContar();
     if (pidePausa()) {
         pausar(false);
     } else if (IsKeyPressed(KEY_Q) || botonPulsado(0, GAMEPAD_BUTTON_MIDDLE_LEFT) ||
