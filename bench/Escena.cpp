@@ -57,7 +57,7 @@ void montarCargada(Juego& juego) {
     // bolts and the water take the window they are started in.
     for (int i = 0; i < 20; ++i) {
         const Rectangle r{120.0f + 60 * (i % 10), 90.0f + 70 * (i / 10), 32, 32};
-        m.pompas.push_back(std::make_shared<Pompa>(juego.jugador1.texturaPompa, r, 0.0f, 0.0f, 3600, false));
+        m.pompas.push_back(std::make_shared<Pompa>(juego.jugador1.pompas[0], r, 0.0f, 0.0f, 3600, false));
     }
     for (int i = 0; i < 10; ++i) {
         const Rectangle r{140.0f + 55 * i, 200, 32, 32};
