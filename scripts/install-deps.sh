@@ -19,7 +19,7 @@ as_root() {
 
 # --- Debian packages ---------------------------------------------------------
 PACKAGES="g++ make cmake pkg-config libsdl2-dev libgl-dev xvfb xauth xdotool \
-    libgtest-dev libbenchmark-dev cppcheck clang libclang-rt-14-dev x11-apps imagemagick \
+    libgtest-dev libbenchmark-dev libenet-dev cppcheck clang libclang-rt-14-dev x11-apps imagemagick \
     dpkg-dev patch ca-certificates file desktop-file-utils appstream-util lintian"
 if [ "${1:-}" = assets ]; then PACKAGES="$PACKAGES lame"; fi
 
