@@ -3,6 +3,7 @@
 // How the online game's messages travel: whole datagrams, maybe lost, maybe
 // late, maybe out of order. The loopback pair, the impairment wrapper and the
 // UDP transport all look like this to the rollback session.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -27,6 +28,16 @@ public:
 
 private:
     Milisegundos ahora_ = 0;
+};
+
+class TiempoReal : public Tiempo {
+public:
+    Milisegundos ahora() const override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio_).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point inicio_ = std::chrono::steady_clock::now();
 };
 
 class Transporte {

@@ -4,6 +4,8 @@
 
 #include <enet/enet.h>
 
+#include <cstdlib>
+
 #include "red/Paquete.h"
 
 namespace red {

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
+
+#include "red/Encuentro.h"
+#include "red/JuegoDeJuguete.h"
+#include "red/SesionRollback.h"
 
 namespace {
 
@@ -59,6 +64,52 @@ TEST(RedEnet, LasDireccionesMalasDanUnMotivo) {
     error.clear();
     EXPECT_FALSE(TransporteEnet::invitado("", 7000, error));
     EXPECT_FALSE(error.empty());
+}
+
+// The whole way: greeting and two rollback sessions of the toy game over UDP
+// on 127.0.0.1, on the real clock, for 150 frames each (about 2.5 s).
+TEST(RedEnet, DosSesionesJueganSobreUdp) {
+    std::string error;
+    auto host = TransporteEnet::anfitrion("127.0.0.1", 0, error);
+    ASSERT_TRUE(host) << error;
+    auto guest = TransporteEnet::invitado("127.0.0.1", host->puerto(), error);
+    ASSERT_TRUE(guest) << error;
+    TiempoReal tiempo;
+    auto encuentroA = Encuentro::anfitrion(*host, tiempo, MensajeSaludo{1, 800, 450, 5, {}}, 3000);
+    auto encuentroB = Encuentro::invitado(*guest, tiempo, 3000);
+    juguete::Juego juegos[2];
+    std::unique_ptr<SesionRollback> sesiones[2];
+    Transporte* extremos[2] = {host.get(), guest.get()};
+    AjustesSesion ajustes;
+    ajustes.intervaloHash = 30;
+    // At most 600 rounds of 5 ms; each side steps every 16 ms once it holds the rules.
+    Milisegundos siguiente[2] = {0, 0};
+    for (int i = 0; i < 600 && !(sesiones[0] && sesiones[1] && sesiones[0]->frame() >= 150 && sesiones[1]->frame() >= 150); ++i) {
+        Encuentro* encuentros[2] = {&encuentroA, &encuentroB};
+        for (int lado = 0; lado < 2; ++lado) {
+            if (!sesiones[lado]) {
+                if (encuentros[lado]->paso()) {
+                    ajustes.jugadorLocal = lado;
+                    sesiones[lado] = std::make_unique<SesionRollback>(juegos[lado], *extremos[lado], tiempo, ajustes);
+                    siguiente[lado] = tiempo.ahora();
+                }
+            } else if (tiempo.ahora() >= siguiente[lado] && sesiones[lado]->frame() < 150) {
+                sesiones[lado]->paso(static_cast<std::uint8_t>((i / 7 + lado) % 32));
+                siguiente[lado] += 16;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(sesiones[0] && sesiones[1]);
+    EXPECT_EQ(encuentroB.reglas().semilla, 5u);
+    for (const auto& s : sesiones) {
+        EXPECT_EQ(s->estado(), EstadoSesion::Jugando);
+        EXPECT_GE(s->frame(), 150);
+        EXPECT_GE(s->estadisticas().hashesComparados, 3u);
+    }
+    const auto& a = sesiones[0]->hashesConfirmados();
+    const auto& b = sesiones[1]->hashesConfirmados();
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) EXPECT_EQ(a[i].hash, b[i].hash);
 }
 
 }  // namespace
