@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "red/IntencionEnByte.h"
+
 namespace {
 
 using namespace red;
@@ -98,6 +100,23 @@ TEST(RedPaquete, LoQueSaleDeRangoSeDescartaYSeCuenta) {
     EXPECT_FALSE(decodificar(std::vector<std::uint8_t>(kMaxTamanoPaquete + 1, 0xB5), &cuentas));
     EXPECT_EQ(cuentas.de(Rechazo::FueraDeRango), 1u);
     EXPECT_EQ(cuentas.de(Rechazo::Largo), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every intention travels as a byte the decoder accepts and comes back whole.
+TEST(RedPaquete, CadaIntencionCabeEnUnByteValido) {
+    for (int b = 0; b < 32; ++b) {
+        const Intencion i = red::deByte(static_cast<std::uint8_t>(b));
+        EXPECT_EQ(red::aByte(i), b);
+        const auto bytes = red::codificar(red::MensajeEntrada{0, 0, {red::aByte(i)}, -1});
+        EXPECT_TRUE(red::decodificar(bytes)) << b;
+    }
+    Intencion todas;
+    todas.izquierda = todas.derecha = todas.saltar = todas.soplar = todas.saltoMantenido = true;
+    EXPECT_EQ(red::aByte(todas), 31);
 }
 
 }  // namespace
