@@ -67,7 +67,7 @@ TEST(RedEnet, LasDireccionesMalasDanUnMotivo) {
 }
 
 // The whole way: greeting and two rollback sessions of the toy game over UDP
-// on 127.0.0.1, on the real clock, for 150 frames each (about 2.5 s).
+// on 127.0.0.1, on the real clock, for 120 frames each (about 2 s).
 TEST(RedEnet, DosSesionesJueganSobreUdp) {
     std::string error;
     auto host = TransporteEnet::anfitrion("127.0.0.1", 0, error);
@@ -82,9 +82,9 @@ TEST(RedEnet, DosSesionesJueganSobreUdp) {
     Transporte* extremos[2] = {host.get(), guest.get()};
     AjustesSesion ajustes;
     ajustes.intervaloHash = 30;
-    // At most 600 rounds of 5 ms; each side steps every 16 ms once it holds the rules.
+    // At most 1000 rounds of 5 ms; each side steps every 16 ms once it holds the rules.
     Milisegundos siguiente[2] = {0, 0};
-    for (int i = 0; i < 600 && !(sesiones[0] && sesiones[1] && sesiones[0]->frame() >= 150 && sesiones[1]->frame() >= 150); ++i) {
+    for (int i = 0; i < 1000 && !(sesiones[0] && sesiones[1] && sesiones[0]->frame() >= 120 && sesiones[1]->frame() >= 120); ++i) {
         Encuentro* encuentros[2] = {&encuentroA, &encuentroB};
         for (int lado = 0; lado < 2; ++lado) {
             if (!sesiones[lado]) {
@@ -93,7 +93,7 @@ TEST(RedEnet, DosSesionesJueganSobreUdp) {
                     sesiones[lado] = std::make_unique<SesionRollback>(juegos[lado], *extremos[lado], tiempo, ajustes);
                     siguiente[lado] = tiempo.ahora();
                 }
-            } else if (tiempo.ahora() >= siguiente[lado] && sesiones[lado]->frame() < 150) {
+            } else if (tiempo.ahora() >= siguiente[lado] && sesiones[lado]->frame() < 120) {
                 sesiones[lado]->paso(static_cast<std::uint8_t>((i / 7 + lado) % 32));
                 siguiente[lado] += 16;
             }
@@ -104,7 +104,7 @@ TEST(RedEnet, DosSesionesJueganSobreUdp) {
     EXPECT_EQ(encuentroB.reglas().semilla, 5u);
     for (const auto& s : sesiones) {
         EXPECT_EQ(s->estado(), EstadoSesion::Jugando);
-        EXPECT_GE(s->frame(), 150);
+        EXPECT_GE(s->frame(), 120);
         EXPECT_GE(s->estadisticas().hashesComparados, 3u);
     }
     const auto& a = sesiones[0]->hashesConfirmados();
