@@ -5,6 +5,7 @@
 #include "config/ArchivoIni.h"
 #include "config/DocumentoIni.h"
 #include "nivel/Mapa.h"
+#include "repeticion/ArchivoRepeticion.h"
 
 namespace fuzz {
 
@@ -40,6 +41,16 @@ bool mapa(const std::uint8_t* datos, std::size_t tamano, const std::string& carp
     Mapa mapa("resources/mapa_nivel_1/bloque_pequeno.png", ruta, 40.0f, 0.0f, 1);
     mapa.actualizar();
     return true;
+}
+
+bool repeticion(const std::uint8_t* datos, std::size_t tamano, const std::string& carpeta) {
+    const ArchivoRepeticion archivo(guardar(datos, tamano, carpeta + "/fuzz.spr"));
+    Repeticion leida;
+    std::string error;
+    if (!archivo.leer(leida, error)) return !error.empty() && error.find('\n') == std::string::npos;
+    if (!archivo.escribir(leida)) return false;
+    Repeticion releida;
+    return archivo.leer(releida, error) && releida == leida;
 }
 
 }  // namespace fuzz
