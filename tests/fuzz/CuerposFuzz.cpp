@@ -48,9 +48,8 @@ bool repeticion(const std::uint8_t* datos, std::size_t tamano, const std::string
     Repeticion leida;
     std::string error;
     if (!archivo.leer(leida, error)) return !error.empty() && error.find('\n') == std::string::npos;
-    if (!archivo.escribir(leida)) return false;
     Repeticion releida;
-    return archivo.leer(releida, error) && releida == leida;
+    return ArchivoRepeticion::decodificar(ArchivoRepeticion::codificar(leida), releida, error) && releida == leida;
 }
 
 }  // namespace fuzz

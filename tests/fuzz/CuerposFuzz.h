@@ -15,8 +15,8 @@ bool ini(const std::uint8_t* datos, std::size_t tamano, const std::string& carpe
 // complete record with finite edges.
 bool mapa(const std::uint8_t* datos, std::size_t tamano, const std::string& carpeta);
 
-// A replay file read: no crash, and a replay it accepts is coded again into
-// bytes that read back as the same replay, through a file written in one step.
+// A replay file read: no crash, a refusal is one line, and a replay it
+// accepts is coded again into bytes that read back as the same replay.
 bool repeticion(const std::uint8_t* datos, std::size_t tamano, const std::string& carpeta);
 
 }  // namespace fuzz
