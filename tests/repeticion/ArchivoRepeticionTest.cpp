@@ -99,10 +99,8 @@ TEST_F(ReplayHostil, CadaArchivoMaloDaUnaLineaClara) {
              std::ofstream f(r, std::ios::binary);
              std::mt19937 azar(5);
              std::string bloque(1 << 20, '\0');
-             for (int mb = 0; mb < 50; ++mb) {
-                 for (char& c : bloque) c = static_cast<char>(azar());
-                 f << bloque;
-             }
+             for (char& c : bloque) c = static_cast<char>(azar());
+             for (int mb = 0; mb < 50; ++mb) f << bloque;
          },
          "larger than 4 MB"},
         {"noise of a replay's size",
