@@ -9,7 +9,10 @@ struct Ordenes {
     enum class Accion { Jugar, Ayuda, Version, Repetir, Verificar, ErrorDeUso };
 
     Accion accion = Accion::Jugar;
-    std::string archivo;  // the replay of Repetir and Verificar
+    // The replay of Repetir and Verificar, as given: relative to the folder
+    // the game was started in, so it is made absolute before the game enters
+    // its data folder.
+    std::string archivo;
     std::string error;    // what is wrong, for ErrorDeUso
 };
 
