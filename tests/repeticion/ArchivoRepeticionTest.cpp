@@ -33,7 +33,7 @@ std::string sustituirLinea(std::string bytes, const std::string& linea, const st
     return en == std::string::npos ? bytes : bytes.replace(en, linea.size(), nueva);
 }
 
-class ReplayHostil : public ::testing::Test {
+class RepeticionHostil : public ::testing::Test {
 protected:
     void SetUp() override { fs::create_directories(carpeta); }
     void TearDown() override { fs::remove_all(carpeta); }
@@ -46,7 +46,7 @@ protected:
 // Whatever stands where a replay should be, reading it gives one line that
 // names the file and says what is wrong, and an empty replay, and never waits
 // or crashes.
-TEST_F(ReplayHostil, CadaArchivoMaloDaUnaLineaClara) {
+TEST_F(RepeticionHostil, CadaArchivoMaloDaUnaLineaClara) {
     struct Caso {
         const char* nombre;
         std::function<void(const fs::path&)> poner;
@@ -137,7 +137,7 @@ TEST_F(ReplayHostil, CadaArchivoMaloDaUnaLineaClara) {
 
 // A flipped bit that still makes an intention is read: the game cannot tell
 // it from a real press, the recorded hashes will.
-TEST_F(ReplayHostil, UnaIntencionCambiadaSeLeeDistinta) {
+TEST_F(RepeticionHostil, UnaIntencionCambiadaSeLeeDistinta) {
     std::string d = bytes;
     d[d.find("[data]\n") + 7] ^= 0x01;
     Repeticion leida;
@@ -147,7 +147,7 @@ TEST_F(ReplayHostil, UnaIntencionCambiadaSeLeeDistinta) {
     EXPECT_EQ(leida.hashes(), buena.hashes());
 }
 
-TEST_F(ReplayHostil, EscribirSustituyeEnteroSinDejarTemporales) {
+TEST_F(RepeticionHostil, EscribirSustituyeEnteroSinDejarTemporales) {
     const fs::path ruta = carpeta / "sub" / "partida.spr";
     ASSERT_TRUE(ArchivoRepeticion(ruta.string()).escribir(grabarJuguete(6000, 1, dosJugadores())));
     ASSERT_TRUE(ArchivoRepeticion(ruta.string()).escribir(buena));
@@ -160,7 +160,7 @@ TEST_F(ReplayHostil, EscribirSustituyeEnteroSinDejarTemporales) {
     EXPECT_EQ(archivos, 1) << "only the replay itself is left in its folder";
 }
 
-TEST_F(ReplayHostil, UnaCarpetaSinPermisoNoSeEscribeYLoDice) {
+TEST_F(RepeticionHostil, UnaCarpetaSinPermisoNoSeEscribeYLoDice) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
     fs::create_directories(carpeta / "cerrada");
     fs::permissions(carpeta / "cerrada", fs::perms::owner_read | fs::perms::owner_exec);
