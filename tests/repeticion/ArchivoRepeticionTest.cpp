@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "harness/Carpeta.h"
 #include "repeticion/ArchivoRepeticion.h"
@@ -160,15 +160,16 @@ TEST_F(RepeticionHostil, EscribirSustituyeEnteroSinDejarTemporales) {
     EXPECT_EQ(archivos, 1) << "only the replay itself is left in its folder";
 }
 
-TEST_F(RepeticionHostil, UnaCarpetaSinPermisoNoSeEscribeYLoDice) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
-    fs::create_directories(carpeta / "cerrada");
-    fs::permissions(carpeta / "cerrada", fs::perms::owner_read | fs::perms::owner_exec);
+// Where no folder can be made (a file stands in its place), the replay is
+// not stored, the file stays, and the game says so.
+TEST_F(RepeticionHostil, SinCarpetaPosibleNoSeEscribeYLoDice) {
+    escribirBytes(carpeta / "ocupado", "mine");
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(ArchivoRepeticion((carpeta / "cerrada" / "x.spr").string()).escribir(buena));
+    EXPECT_FALSE(ArchivoRepeticion((carpeta / "ocupado" / "x.spr").string()).escribir(buena));
     const std::string dicho = testing::internal::GetCapturedStderr();
-    fs::permissions(carpeta / "cerrada", fs::perms::owner_all);
     EXPECT_NE(dicho.find("could not save the replay"), std::string::npos) << dicho;
+    std::ifstream f(carpeta / "ocupado");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()), "mine");
 }
 
 }  // namespace
