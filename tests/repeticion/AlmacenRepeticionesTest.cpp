@@ -5,7 +5,12 @@
 #include <set>
 #include <string>
 
+#include <csignal>
+#include <thread>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include "harness/Carpeta.h"
@@ -111,6 +116,32 @@ TEST_F(RepeticionAlmacen, PodarGuardaLasVeinteUltimasYLasDeLaTabla) {
                                        "20270115-080002.spr"};
     for (int s = 6; s < 26; ++s) esperados.insert("20270115-0800" + std::string(s < 10 ? "0" : "") + std::to_string(s) + ".spr");
     EXPECT_EQ(quedan, esperados);
+}
+
+// A game killed while it writes its replay (over and over, killed at some
+// moment in the middle) leaves at most a temporary file, which is never
+// listed: the one replay listed is whole.
+TEST_F(RepeticionAlmacen, MatarLaEscrituraNoDejaMediaRepeticion) {
+    const Repeticion larga = grabarJuguete(60 * 60 * 60, 4);
+    const std::string ruta = almacen.carpeta + "/20270115-080000.spr";
+    ASSERT_TRUE(ArchivoRepeticion(ruta).escribir(larga));
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        for (int vez = 0; vez < 100000; ++vez) ArchivoRepeticion(ruta).escribir(larga);
+        _exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    kill(hijo, SIGKILL);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    const auto lista = almacen.listar();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].ruta, ruta);
+    Repeticion leida;
+    std::string error;
+    ASSERT_TRUE(ArchivoRepeticion(ruta).leer(leida, error)) << error;
+    EXPECT_TRUE(leida == larga);
 }
 
 }  // namespace
