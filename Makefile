@@ -91,8 +91,8 @@ FUZZ_SECONDS ?= 600
 BUILD_FUZZ   ?= build-fuzz
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPUMORA_FUZZ=ON >/dev/null
-	@cmake --build $(BUILD_FUZZ) -j$(JOBS) --target fuzz_ini fuzz_mapa fuzz_paquete
-	@for t in ini mapa paquete; do \
+	@cmake --build $(BUILD_FUZZ) -j$(JOBS) --target fuzz_ini fuzz_mapa fuzz_paquete fuzz_repeticion
+	@for t in ini mapa paquete repeticion; do \
 	  rm -rf $(BUILD_FUZZ)/corpus_$$t && mkdir -p $(BUILD_FUZZ)/corpus_$$t && cp tests/fuzz/corpus_$$t/* $(BUILD_FUZZ)/corpus_$$t/; \
 	  echo "fuzz: $$t for $(FUZZ_SECONDS) s"; \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \

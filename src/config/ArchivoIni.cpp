@@ -519,3 +519,11 @@ void ArchivoIni::limpiarTemporales() const {
     }
     closedir(dir);
 }
+
+bool reemplazarArchivoEntero(const std::string& ruta, const std::string& contenido) {
+    return reemplazarArchivo(ruta, contenido);
+}
+
+bool esTemporalDe(const std::string& nombre, const std::string& nombreArchivo) {
+    return esTemporal(nombre, nombreArchivo + ".");
+}

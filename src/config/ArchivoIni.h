@@ -62,3 +62,13 @@ public:
     // (its name, a dot and six letters or digits), once they are a minute old.
     void limpiarTemporales() const;
 };
+
+// Replaces a whole file in one step, as a save does: its missing folders are
+// made, the content goes to a temporary file beside it (its name, a dot and
+// six letters or digits) that is then renamed over it. False, with the old
+// file exactly as it was and no message, on any failure.
+bool reemplazarArchivoEntero(const std::string& ruta, const std::string& contenido);
+
+// Whether a file name is one of the temporary files such a write of a file
+// named nombreArchivo leaves behind when it is killed midway.
+bool esTemporalDe(const std::string& nombre, const std::string& nombreArchivo);

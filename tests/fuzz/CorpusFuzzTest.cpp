@@ -41,3 +41,4 @@ TEST(CorpusFuzz, Ini) { reproducir("corpus_ini", fuzz::ini); }
 TEST(CorpusFuzz, Mapa) { reproducir("corpus_mapa", fuzz::mapa); }
 
 TEST(CorpusFuzz, Paquete) { reproducir("corpus_paquete", fuzz::paquete); }
+TEST(CorpusFuzz, Repeticion) { reproducir("corpus_repeticion", fuzz::repeticion); }

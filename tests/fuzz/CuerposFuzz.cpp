@@ -10,6 +10,7 @@
 #include "red/JuegoDeJuguete.h"
 #include "red/Paquete.h"
 #include "red/SesionRollback.h"
+#include "repeticion/ArchivoRepeticion.h"
 
 namespace fuzz {
 
@@ -67,6 +68,15 @@ bool paquete(const std::uint8_t* datos, std::size_t tamano, const std::string&) 
         if (sesion.estadisticas().rollbackMasProfundo > 8) return false;
     }
     return true;
+}
+
+bool repeticion(const std::uint8_t* datos, std::size_t tamano, const std::string& carpeta) {
+    const ArchivoRepeticion archivo(guardar(datos, tamano, carpeta + "/fuzz.spr"));
+    Repeticion leida;
+    std::string error;
+    if (!archivo.leer(leida, error)) return !error.empty() && error.find('\n') == std::string::npos;
+    Repeticion releida;
+    return ArchivoRepeticion::decodificar(ArchivoRepeticion::codificar(leida), releida, error) && releida == leida;
 }
 
 }  // namespace fuzz

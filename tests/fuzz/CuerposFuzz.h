@@ -21,4 +21,8 @@ bool mapa(const std::uint8_t* datos, std::size_t tamano, const std::string& carp
 // link: no crash, and the session stays within its limits.
 bool paquete(const std::uint8_t* datos, std::size_t tamano, const std::string& carpeta);
 
+// A replay file read: no crash, a refusal is one line, and a replay it
+// accepts is coded again into bytes that read back as the same replay.
+bool repeticion(const std::uint8_t* datos, std::size_t tamano, const std::string& carpeta);
+
 }  // namespace fuzz
