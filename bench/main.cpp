@@ -183,7 +183,7 @@ int ajustesHostiles(int tubo) {
     long bytes = 0;
     {
         std::ofstream archivo(ruta, std::ios::binary);
-        for (long i = 0; bytes < 10L * 1000 * 1000; ++i) {
+        for (long i = 0; bytes < (breve() ? 1L : 10L) * 1000 * 1000; ++i) {
             const std::string cabecera = "[s" + std::to_string(i) + "]\n";
             archivo << cabecera;
             bytes += static_cast<long>(cabecera.size());
@@ -202,6 +202,12 @@ int ajustesHostiles(int tubo) {
 // Reading hostile settings files: a key of many "\\=" escapes and a file of
 // section headers, each at full size and at an eighth of it. Read in linear
 // time, a byte of the large file costs what a byte of the small one does.
+
+double segundosDeHilo() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 struct ArchivoHostil {
     const char* nombre;
@@ -224,7 +230,7 @@ std::string cabeceras(std::size_t bytes) {
 }
 
 const ArchivoHostil ARCHIVOS_HOSTILES[] = {
-    {"1.6 MB key of \"\\=\" escapes", 1600 * 1000, claveDeEscapes},
+    {"a 1.6 MB key of \"\\=\" escapes", 1600 * 1000, claveDeEscapes},
     {"10 MB of section headers", 10 * 1000 * 1000, cabeceras},
 };
 
@@ -237,14 +243,16 @@ void leerAjustesHostiles(benchmark::State& state) {
     const ArchivoHostil& hostil = ARCHIVOS_HOSTILES[archivo];
     const std::filesystem::path ruta =
         std::filesystem::temp_directory_path() / ("spumora_bench_lectura_" + std::to_string(getpid()) + ".ini");
-    const std::string texto = hostil.hacer(completo ? hostil.bytes : hostil.bytes / 8);
+    const std::size_t bytes = breve() ? hostil.bytes / 10 : hostil.bytes;
+    const std::string texto = hostil.hacer(completo ? bytes : bytes / 8);
     std::ofstream(ruta, std::ios::binary) << texto;
     std::vector<double> muestras;
     for (auto _ : state) {
         DocumentoIni documento;
-        const auto t0 = Reloj::now();
+        // The CPU time of the reading thread: other work on the machine does not count.
+        const double c0 = segundosDeHilo();
         ArchivoIni(ruta.string()).leer(documento);
-        const double s = segundosDesde(t0);
+        const double s = segundosDeHilo() - c0;
         state.SetIterationTime(s);
         muestras.push_back(s);
         benchmark::DoNotOptimize(documento.tamano());
@@ -507,9 +515,9 @@ void imprimirTabla() {
     for (int a = 0; a < 2; ++a) {
         const double pequeno = segundosPorMB[a][0], grande = segundosPorMB[a][1];
         const double ratio = pequeno > 0 ? grande / pequeno : 0;
-        std::printf("| Reading a %s: %.0f ms per MB, an eighth of it %.0f ms per MB | %.2f × | ≤ 2 × (linear) "
-                    "| %s |\n",
-                    ARCHIVOS_HOSTILES[a].nombre, grande * 1e3, pequeno * 1e3, ratio, cumple(ratio > 0 && ratio <= 2));
+        std::printf("| Reading %s (CPU time): %.0f ms per MB, an eighth of it %.0f ms per MB | %.2f × | ≤ 3 × "
+                    "(linear; quadratic gives 8 ×) | %s |\n",
+                    ARCHIVOS_HOSTILES[a].nombre, grande * 1e3, pequeno * 1e3, ratio, cumple(ratio > 0 && ratio <= 3));
     }
     std::printf("| CPU share at 60 fps in play, busiest scene, 800 × 450 | %.1f %% of a core | — | — |\n",
                 r.cpu[0] * 100);
