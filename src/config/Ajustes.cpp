@@ -76,6 +76,7 @@ bool valorValido(const DocumentoIni& documento, const ClaveAjuste& clave, int& v
     int leido = 0;
     if (texto == nullptr || !leerEntero32(*texto, leido)) return false;
     if (leido < clave.minimo || leido > clave.maximo) return false;
+    if (clave.tecla != SIN_TECLA && teclaDePausa(leido)) return false;
     valor = leido;
     return true;
 }
@@ -93,6 +94,8 @@ bool Ajustes::operator==(const Ajustes& otro) const {
         if (campoDe(*this, clave) != campoDe(otro, clave)) return false;
     return true;
 }
+
+bool teclaDePausa(int tecla) { return tecla == KEY_P || tecla == KEY_ESCAPE; }
 
 const Resolucion TablaResoluciones::entradas[TablaResoluciones::cantidad] = {
     {800, 450, "800x450"},   {800, 600, "800x600"},   {900, 600, "900x600"},
@@ -122,12 +125,12 @@ void leerAjustes(Ajustes& ajustes, const std::string& ruta, const std::string& r
 }
 
 bool guardarAjustes(const Ajustes& ajustes, const std::string& ruta) {
-    const ArchivoIni archivo(ruta);
-    DocumentoIni documento;
-    archivo.leer(documento);  // keeps the high score and anything else the file holds
-    for (const ClaveAjuste& clave : CLAVES)
-        documento.seccion(clave.seccion).valor(clave.clave) = std::to_string(campoDe(ajustes, clave));
-    return archivo.escribir(documento);
+    // Keeps the high score and anything else the file holds, also what
+    // another copy of the game stored since this one read it.
+    return ArchivoIni(ruta).actualizar([&](DocumentoIni& documento) {
+        for (const ClaveAjuste& clave : CLAVES)
+            documento.seccion(clave.seccion).valor(clave.clave) = std::to_string(campoDe(ajustes, clave));
+    });
 }
 
 void aplicarVolumen(int volumen) {

@@ -67,6 +67,11 @@ public:
     bool operator!=(const Ajustes& otro) const { return !(*this == otro); }
 };
 
+// P and Escape pause the game wherever it plays: a control given one of
+// them would never act, so none may have them (a file that gives one reads
+// as the factory key, the options screen refuses them).
+bool teclaDePausa(int tecla);
+
 // One window size the options screen offers.
 struct Resolucion {
     int ancho;
@@ -89,7 +94,7 @@ Ajustes ajustesDeFabrica();
 // Replaces every field by the file's value. A key that is missing, not a
 // number or outside its valid range takes the value of the factory file
 // instead, or, when that one cannot give it either, the built-in factory
-// value; the other keys keep what the file says. Key codes are valid from 0
+// value (a control key that pauses the game counts as not valid); the other keys keep what the file says. Key codes are valid from 0
 // to 511, pad buttons from 1 to 17. Then alt_music 1 with alt_skins 1 becomes 2, and the master volume
 // follows volumen.
 void leerAjustes(Ajustes& ajustes, const std::string& ruta,

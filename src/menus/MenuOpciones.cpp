@@ -13,7 +13,7 @@
 #include "comun/Letras.h"
 #include "config/ArchivoIni.h"
 #include "menus/NombresTeclas.h"
-#include "menus/ZonaRaton.h"
+#include "comun/Geometria.h"
 
 namespace {
 
@@ -154,6 +154,8 @@ constexpr Color FONDO_FOCO = {80, 140, 230, 90};
 constexpr const char* PIE_TECLAS = "ENTER guarda y vuelve    ESC vuelve sin guardar    BACKSPACE restaura";
 constexpr const char* PIE_FLECHAS = "Flechas o cruceta: elegir y cambiar    ESPACIO o A: nueva tecla o boton";
 constexpr const char* PIE_ESPERA = "ESC cancela";
+// A control refused P: it pauses the game.
+constexpr const char* AVISO_PAUSA = "P pausa el juego: elija otra tecla (ESC cancela)";
 constexpr const char* AVISO_TECLA = "Pulse una tecla para asignarla a la funcionalidad ";
 constexpr const char* AVISO_BOTON = "Pulse un boton del mando para asignarlo a ";
 
@@ -329,8 +331,6 @@ bool MenuOpciones::guardar() {
     }
     const std::string nombre = std::filesystem::path(rutaAjustes).filename().string();
     errorGuardado = "No se pudo guardar " + nombre;
-    std::fprintf(stderr, "spumora: no se pudo guardar %s; los ajustes siguen en uso hasta cerrar el juego\n",
-                 rutaAjustes.c_str());
     return false;
 }
 
@@ -426,7 +426,7 @@ int MenuOpciones::lineasPie(ElementoMenu lineas[2]) const {
             if (f.regla == REGLA_BOTON && f.boton == botonSeleccionado)
                 lineas[0].texto = std::string(AVISO_BOTON) + f.etiqueta;
         }
-        lineas[1].texto = PIE_ESPERA;
+        lineas[1].texto = avisoTecla.empty() ? PIE_ESPERA : avisoTecla;
     } else {
         lineas[0].texto = PIE_FLECHAS;
         lineas[1].texto = PIE_TECLAS;
@@ -537,12 +537,18 @@ bool MenuOpciones::pasoTeclado(int tecla) {
     if (tecla == 0) return false;
     if (controlSeleccionado >= 0) {
         if (tecla == KEY_ESCAPE) {
+            avisoTecla.clear();
             // The pointer, if it is there, asks again only once it moves.
             esperandoTecla = false;
             ratonManda = false;
             return true;
         }
         if (reservada(tecla)) return false;
+        if (teclaDePausa(tecla)) {
+            avisoTecla = AVISO_PAUSA;
+            return false;
+        }
+        avisoTecla.clear();
         teclasEdicion[controlSeleccionado] = tecla;
         for (int i = 0; i < NUM_TECLAS; ++i) ajustes.teclas[i] = teclasEdicion[i];
         esperandoTecla = false;

@@ -115,6 +115,9 @@ public:
     Ajustes ajustesAlEntrar;
     // Empty after a good save; otherwise what went wrong.
     std::string errorGuardado;
+    // Why the waiting control refused the last key (P pauses the game), shown
+    // in the footer until the control gets a key or gives up.
+    std::string avisoTecla;
 
     Texture2D fondoControles{};
     Rectangle origenFondo{};

@@ -4,7 +4,6 @@
 
 #include "comun/Geometria.h"
 #include "comun/Recursos.h"
-#include "menus/ZonaRaton.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "config/AjustesCarpeta.h"
 #include "config/ArchivoIni.h"
@@ -187,6 +188,11 @@ TEST_F(AjustesTest, ClaveInvalidaTomaElValorDeFabricaYLasDemasSeConservan) {
         {"left=-1", "left=74", [](Ajustes& a) { a.teclas[TECLA_IZQUIERDA_J1] = 81; }},
         {"left=4294967295", "left=74", [](Ajustes& a) { a.teclas[TECLA_IZQUIERDA_J1] = 81; }},
         {"left=", "left=74", [](Ajustes& a) { a.teclas[TECLA_IZQUIERDA_J1] = 81; }},
+        // P and ESC always pause: a control given one (an older file) never
+        // acted, so it reads as the factory key.
+        {"left=80", "left=74", [](Ajustes& a) { a.teclas[TECLA_IZQUIERDA_J1] = 81; }},
+        {"spit=256", "spit=264", [](Ajustes& a) { a.teclas[TECLA_ESCUPIR_J2] = 83; }},
+        {"coin=80", "coin=290", [](Ajustes& a) { a.teclas[TECLA_MONEDA] = 53; }},
         // Inside raylib's key range: kept, even where raylib has no such key.
         {"left=58", "left=74", [](Ajustes& a) { a.teclas[TECLA_IZQUIERDA_J1] = 58; }},
         {"left=511", "left=74", [](Ajustes& a) { a.teclas[TECLA_IZQUIERDA_J1] = 511; }},
@@ -293,7 +299,7 @@ TEST_F(AjustesTest, GuardarFusionaConservandoElRecord) {
 TEST_F(AjustesTest, GuardarYLeerDevuelveCadaValorValido) {
     carpeta.escribir("config_default.ini", FABRICA_DE_PRUEBA);
     const Ajustes extremos[] = {
-        registro({0, 511, 1, 510, 256, 348, 349, 58, 92, 39, 301}, 1, 5, 1, 1, 1, 1, 2, 10, 1, 1,
+        registro({0, 511, 1, 510, 257, 348, 349, 58, 92, 39, 301}, 1, 5, 1, 1, 1, 1, 2, 10, 1, 1,
                  {1, 17, 2, 16, 3, 15, 4, 14}),
         registro({511, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, 0, 0, 0, 0, 0, 1, 0, 0, 0),
     };
@@ -342,9 +348,14 @@ TEST_F(AjustesTest, GuardarSinPoderEscribirFallaSinPerderElArchivo) {
     std::filesystem::create_directory(carpeta.ruta("carpeta.ini"));
     EXPECT_FALSE(guardarAjustes(a, carpeta.ruta("carpeta.ini")));
     EXPECT_TRUE(std::filesystem::is_directory(carpeta.ruta("carpeta.ini")));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta.camino),
-                            std::filesystem::directory_iterator()),
-              2) << "no stray temporary file";
+    // Beside the lock files of the two saves, which stay for the next ones.
+    std::vector<std::string> nombres;
+    for (const auto& entrada : std::filesystem::directory_iterator(carpeta.camino))
+        nombres.push_back(entrada.path().filename().string());
+    std::sort(nombres.begin(), nombres.end());
+    EXPECT_EQ(nombres, (std::vector<std::string>{"carpeta.ini", "carpeta.ini.spumora-lock", "config.ini",
+                                                 "config.ini.spumora-lock"}))
+        << "no stray temporary file";
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(MenuOpcionesTest, GuardadoFallidoLoDiceYNoCambiaNada) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(menu->guardar());
     const std::string errores = testing::internal::GetCapturedStderr();
-    EXPECT_NE(errores.find("no se pudo guardar " + menu->rutaAjustes), std::string::npos) << errores;
+    EXPECT_EQ(errores, "Spumora: could not save \"" + menu->rutaAjustes + "\"\n");
     EXPECT_EQ(menu->errorGuardado, "No se pudo guardar config.ini");
     EXPECT_EQ(menu->ajustes, cambiados);
     menu->rutaAjustes = buena;
@@ -413,6 +413,30 @@ TEST_F(MenuOpcionesTest, ApuntarYPulsarAsignaLaTecla) {
     EXPECT_EQ(menu->elementoControl(TECLA_JUGAR_2).texto, "Jugar 2P: 2");
     EXPECT_EQ(menu->elementoControl(TECLA_MONEDA).texto, "Insertar moneda: Keypad 5");
     EXPECT_EQ(menu->elementoControl(TECLA_ESCUPIR_J1).texto, "Escupir P1: Control right");
+}
+
+// P pauses the game wherever it plays: a control waiting for its key refuses
+// it and says why in the footer, keeps waiting, and takes the next key.
+TEST_F(MenuOpcionesTest, PNoSeAsignaYElPieDiceElPorque) {
+    const Rectangle zona = menu->elementoControl(TECLA_SALTAR_J1).zona;
+    apuntar(zona);
+    frame();
+    ASSERT_EQ(menu->controlSeleccionado, TECLA_SALTAR_J1);
+    apuntar(zona);
+    entrada::pulsar(KEY_P);
+    frame();
+    entrada::soltar(KEY_P);
+    EXPECT_EQ(menu->ajustes.teclas[TECLA_SALTAR_J1], KEY_UP);
+    EXPECT_EQ(menu->controlSeleccionado, TECLA_SALTAR_J1) << "still waiting";
+    ElementoMenu pie[2];
+    menu->lineasPie(pie);
+    EXPECT_NE(pie[1].texto.find("P pausa el juego"), std::string::npos) << pie[1].texto;
+    apuntar(zona);
+    entrada::pulsar(KEY_W);
+    frame();
+    entrada::soltar(KEY_W);
+    EXPECT_EQ(menu->ajustes.teclas[TECLA_SALTAR_J1], KEY_W);
+    EXPECT_TRUE(menu->avisoTecla.empty());
 }
 
 // A key pressed with no control under the mouse assigns nothing; ENTER saves.
