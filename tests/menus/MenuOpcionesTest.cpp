@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "comun/Asistencias.h"
 #include "comun/Letras.h"
 #include "config/AjustesCarpeta.h"
 #include "config/Textos.h"
+#include "harness/MandoVirtual.h"
 #include "menus/MenuOpcionesManejo.h"
 
 namespace {
@@ -38,7 +40,10 @@ protected:
         ASSERT_EQ(menu->ajustes, ajustesDeFabrica());
     }
 
-    void TearDown() override { restaurarPantalla(volumenPrevio); }
+    void TearDown() override {
+        restaurarPantalla(volumenPrevio);
+        Textos::usar(Textos::INGLES);
+    }
 
     static int anchoMonitor() { return GetMonitorWidth(GetCurrentMonitor()); }
     static int altoMonitor() { return GetMonitorHeight(GetCurrentMonitor()); }
@@ -550,3 +555,95 @@ TEST_F(MenuOpcionesTest, ElFondoNoPasaPorDebajoDelTexto) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- pad alone
+
+// With nothing but a pad: the d-pad reaches the language and the flashes, A
+// and Right change them (the language at once), Start saves and leaves as
+// ENTER does; B leaves as ESC does, with everything back as it was.
+TEST_F(MenuOpcionesTest, UnMandoSoloCambiaIdiomaYDestellosYGuardaConStartOSaleConB) {
+    SalidaOpciones salida = OPCIONES_SIGUE;
+    frame = [this, &salida] {
+        const SalidaOpciones s = menu->actualizar();
+        if (s != OPCIONES_SIGUE) salida = s;
+        BeginDrawing();
+        menu->dibujar();
+        EndDrawing();
+    };
+    MandoVirtual mando;
+    ASSERT_TRUE(IsGamepadAvailable(0));
+    apuntarFuera();
+    frame();
+    const auto boton = [&](int codigo) {
+        mando.pulsar(codigo);
+        ventana::frameVacio();
+        frame();
+        mando.soltar(codigo);
+        ventana::frameVacio();
+        frame();
+    };
+    const auto irA = [&](int opcion) {
+        const int fila = MenuOpciones::filaDeOpcionMenu(opcion);
+        for (int pasos = 0; menu->foco != fila && pasos < MenuOpciones::NUM_FILAS; ++pasos)
+            boton(GAMEPAD_BUTTON_LEFT_FACE_DOWN);
+        ASSERT_EQ(menu->foco, fila);
+    };
+    menu->abrir();
+    irA(OPCION_IDIOMA);
+    boton(GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
+    EXPECT_EQ(menu->ajustes.idioma, Textos::ESPANOL);
+    EXPECT_EQ(texto(*menu, OPCION_IDIOMA), "Idioma: Español") << "the screen speaks the new language at once";
+    irA(OPCION_DESTELLOS);
+    boton(GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
+    EXPECT_EQ(menu->ajustes.destellos, DESTELLOS_SUAVES);
+    EXPECT_EQ(texto(*menu, OPCION_DESTELLOS), "Destellos: Suaves");
+    EXPECT_EQ(salida, OPCIONES_SIGUE);
+    boton(GAMEPAD_BUTTON_MIDDLE_RIGHT);
+    EXPECT_EQ(salida, OPCIONES_GUARDADAS);
+    Ajustes enArchivo;
+    leerAjustes(enArchivo, carpeta.ruta("config.ini"), carpeta.ruta("config_default.ini"));
+    EXPECT_EQ(enArchivo, menu->ajustes);
+    EXPECT_EQ(enArchivo.idioma, Textos::ESPANOL);
+
+    // Back in, a change, then B: nothing kept, nothing saved.
+    salida = OPCIONES_SIGUE;
+    menu->abrir();
+    irA(OPCION_IDIOMA);
+    boton(GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
+    ASSERT_EQ(Textos::actual(), Textos::INGLES);
+    boton(GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);
+    EXPECT_EQ(salida, OPCIONES_DESCARTADAS);
+    EXPECT_EQ(menu->ajustes, enArchivo);
+    EXPECT_EQ(Textos::actual(), Textos::ESPANOL);
+    Textos::usar(Textos::INGLES);
+}
+
+// A pad button that waits for its new button takes Start or B like any
+// other, instead of leaving the screen.
+TEST_F(MenuOpcionesTest, UnBotonQueEsperaTomaStartYBSinSalir) {
+    SalidaOpciones salida = OPCIONES_SIGUE;
+    frame = [this, &salida] {
+        const SalidaOpciones s = menu->actualizar();
+        if (s != OPCIONES_SIGUE) salida = s;
+        BeginDrawing();
+        EndDrawing();
+    };
+    MandoVirtual mando;
+    ASSERT_TRUE(IsGamepadAvailable(0));
+    apuntarFuera();
+    frame();
+    for (int codigo : {GAMEPAD_BUTTON_MIDDLE_RIGHT, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT}) {
+        menu->foco = 0;
+        while (MenuOpciones::botonDeFila(menu->foco) != BOTON_SALTAR_J1) ++menu->foco;
+        tecla(KEY_SPACE);
+        ASSERT_TRUE(menu->esperandoTecla);
+        mando.pulsar(codigo);
+        ventana::frameVacio();
+        frame();
+        mando.soltar(codigo);
+        ventana::frameVacio();
+        frame();
+        EXPECT_EQ(menu->ajustes.botones[BOTON_SALTAR_J1], codigo);
+        EXPECT_EQ(salida, OPCIONES_SIGUE);
+    }
+}
