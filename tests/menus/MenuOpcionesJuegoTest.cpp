@@ -11,6 +11,7 @@
 #include <string>
 
 #include "config/AjustesCarpeta.h"
+#include "config/Textos.h"
 #include "main/Juego.h"
 #include "menus/MenuOpcionesManejo.h"
 
@@ -407,7 +408,7 @@ TEST_F(OpcionesEnElJuego, ElRatonQueSeMueveLlevaElFoco) {
     EXPECT_EQ(juego->opciones.elementoFila(juego->opciones.foco).texto, "Sound effects: OFF");
 }
 
-// For a person to look at: tests/out/opciones_800x450.png,
+// For a person to look at: tests/out/opciones_800x450.png (and _es in Spanish),
 // opciones_1024x768.png and opciones_1920x1080.png.
 TEST_F(OpcionesEnElJuego, CapturasDeLaPantallaDeOpciones) {
     ASSERT_TRUE(guardarAjustes(ajustesDeFabrica(), RUTA_AJUSTES));
@@ -418,6 +419,12 @@ TEST_F(OpcionesEnElJuego, CapturasDeLaPantallaDeOpciones) {
     frame();
     EXPECT_EQ(juego->opciones.controlSeleccionado, TECLA_SALTAR_J2);
     capturar("opciones_800x450");
+    Textos::usar(Textos::ESPANOL);
+    frame();
+    frame();
+    capturar("opciones_800x450_es");
+    Textos::usar(Textos::INGLES);
+    frame();
 
     // The window takes its new size a frame later: wait before aiming again.
     const auto siguienteResolucion = [this] {

@@ -136,3 +136,29 @@ TEST(Pistas, OYElBotonYPidenLasOpciones) {
     startEnY.botones[BOTON_START_J1] = GAMEPAD_BUTTON_RIGHT_FACE_UP;
     EXPECT_FALSE(pideConBoton(startEnY));
 }
+
+// For a person to look at: tests/out/titulo_pistas_en.png and _es.png, the
+// title at 800 × 450 with a credit, a pad of the shapes family and the
+// hints; titulo_salir_es.png with the question Escape asks.
+TEST(Pistas, CapturasDelTituloConSusPistas) {
+    MenuPrincipal titulo(10, 70);
+    Ajustes a = ajustesDeFabrica();
+    for (int idioma = 0; idioma < Textos::NUM_IDIOMAS; ++idioma) {
+        Textos::usar(idioma);
+        BeginDrawing();
+        ClearBackground(BLACK);
+        titulo.actualizar(2);
+        titulo.dibujar();
+        titulo.dibujarPistas(a, 2, FAMILIA_FORMAS, 0);
+        EndDrawing();
+        ventana::guardarCaptura(std::string("titulo_pistas_") + Textos::codigo(idioma));
+    }
+    titulo.escapeSale(GetTime());
+    BeginDrawing();
+    ClearBackground(BLACK);
+    titulo.dibujar();
+    titulo.dibujarPistas(a, 0, FAMILIA_NINGUNA, GetTime());
+    EndDrawing();
+    ventana::guardarCaptura("titulo_salir_es");
+    Textos::usar(Textos::INGLES);
+}
