@@ -96,7 +96,6 @@ constexpr PistaTitulo PISTAS_TITULO[] = {
     {PISTA_OPCIONES, "titulo.opciones", 0},
 };
 
-constexpr const char* ENTRE_PISTAS = "   ";
 const Color COLOR_ETIQUETA = {255, 203, 0, 255};
 
 int tamanoPistas(int H) { return std::max(10, H / 28); }
@@ -124,15 +123,16 @@ bool MenuPrincipal::confirmandoSalida(double ahora) const {
     return primerEscape >= 0 && ahora >= primerEscape && ahora - primerEscape < segundosConfirmacion;
 }
 
+LineaPistas MenuPrincipal::lineaTitulo(const Ajustes& a, int creditos, FamiliaMando familia) {
+    LineaPistas linea;
+    for (const PistaTitulo& p : PISTAS_TITULO)
+        if (creditos >= p.creditosMinimos) linea.push_back({Textos::texto(p.etiqueta), pistaDe(p.accion, a, familia)});
+    return linea;
+}
+
 std::string MenuPrincipal::textoPistas(const Ajustes& a, int creditos, FamiliaMando familia, double ahora) const {
     if (confirmandoSalida(ahora)) return Textos::texto("titulo.confirmar_salida");
-    std::string linea;
-    for (const PistaTitulo& p : PISTAS_TITULO) {
-        if (creditos < p.creditosMinimos) continue;
-        if (!linea.empty()) linea += ENTRE_PISTAS;
-        linea += Textos::texto(p.etiqueta) + " " + textoPista(pistaDe(p.accion, a, familia));
-    }
-    return linea;
+    return textoLinea(lineaTitulo(a, creditos, familia));
 }
 
 void MenuPrincipal::dibujarPistas(const Ajustes& a, int creditos, FamiliaMando familia, double ahora) const {
@@ -147,23 +147,6 @@ void MenuPrincipal::dibujarPistas(const Ajustes& a, int creditos, FamiliaMando f
         Letras::dibujar(aviso.c_str(), (W - Letras::medir(aviso.c_str(), s)) / 2, y, s, RED);
         return;
     }
-    struct Parte {
-        std::string etiqueta;
-        Pista pista;
-    };
-    Parte partes[std::size(PISTAS_TITULO)];
-    int n = 0, ancho = 0;
-    const int hueco = Letras::medir(ENTRE_PISTAS, s);
-    for (const PistaTitulo& p : PISTAS_TITULO) {
-        if (creditos < p.creditosMinimos) continue;
-        partes[n] = {Textos::texto(p.etiqueta) + " ", pistaDe(p.accion, a, familia)};
-        ancho += (n > 0 ? hueco : 0) + Letras::medir(partes[n].etiqueta.c_str(), s) + medirPista(partes[n].pista, s);
-        ++n;
-    }
-    int x = std::max(izquierda, (W - ancho) / 2);
-    for (int i = 0; i < n; ++i) {
-        Letras::dibujar(partes[i].etiqueta.c_str(), x, y, s, COLOR_ETIQUETA);
-        x += Letras::medir(partes[i].etiqueta.c_str(), s);
-        x += dibujarPista(partes[i].pista, x, y, s, RAYWHITE) + hueco;
-    }
+    const LineaPistas linea = lineaTitulo(a, creditos, familia);
+    dibujarLinea(linea, std::max(izquierda, (W - medirLinea(linea, s)) / 2), y, s, COLOR_ETIQUETA, RAYWHITE);
 }

@@ -4,6 +4,7 @@
 
 #include "comun/FamiliaMando.h"
 #include "config/Ajustes.h"
+#include "menus/Pistas.h"
 #include "raylib.h"
 
 // The title screen: an animated title while no credit is in, a still picture
@@ -57,6 +58,7 @@ public:
     void dibujarPistas(const Ajustes& ajustes, int creditos, FamiliaMando familia, double ahora) const;
 
 private:
+    static LineaPistas lineaTitulo(const Ajustes& ajustes, int creditos, FamiliaMando familia);
     void animar();
     double primerEscape = -1;  // when Escape was first pressed, or -1
 };

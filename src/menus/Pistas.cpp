@@ -4,6 +4,7 @@
 
 #include "comun/Letras.h"
 #include "comun/Recursos.h"
+#include "config/Textos.h"
 #include "menus/NombresTeclas.h"
 
 namespace {
@@ -101,3 +102,49 @@ int pista(const Pista& p, int x, int y, int tamano, Color color, bool dibujar) {
 int dibujarPista(const Pista& p, int x, int y, int tamano, Color color) { return pista(p, x, y, tamano, color, true); }
 
 int medirPista(const Pista& p, int tamano) { return pista(p, 0, 0, tamano, BLANK, false); }
+
+namespace {
+
+constexpr const char* ENTRE_PARTES = "   ";
+
+}  // namespace
+
+std::string textoLinea(const LineaPistas& linea) {
+    std::string texto;
+    for (const ParteLinea& p : linea) {
+        if (!texto.empty()) texto += ENTRE_PARTES;
+        texto += p.etiqueta + " " + textoPista(p.pista);
+    }
+    return texto;
+}
+
+int medirLinea(const LineaPistas& linea, int tamano) {
+    int ancho = 0;
+    for (const ParteLinea& p : linea) {
+        if (ancho > 0) ancho += Letras::medir(ENTRE_PARTES, tamano);
+        ancho += Letras::medir((p.etiqueta + " ").c_str(), tamano) + medirPista(p.pista, tamano);
+    }
+    return ancho;
+}
+
+void dibujarLinea(const LineaPistas& linea, int x, int y, int tamano, Color etiquetas, Color teclas) {
+    const int hueco = Letras::medir(ENTRE_PARTES, tamano);
+    for (const ParteLinea& p : linea) {
+        const std::string etiqueta = p.etiqueta + " ";
+        Letras::dibujar(etiqueta.c_str(), x, y, tamano, etiquetas);
+        x += Letras::medir(etiqueta.c_str(), tamano);
+        x += dibujarPista(p.pista, x, y, tamano, teclas) + hueco;
+    }
+}
+
+LineaPistas lineaPausa(const Ajustes& ajustes, FamiliaMando familia) {
+    return {{Textos::texto("pausa.seguir"), pistaDe(PISTA_PAUSA, ajustes, familia)},
+            {Textos::texto("pausa.salir"), pistaDe(PISTA_SALIR, ajustes, familia)}};
+}
+
+std::string pistaMarcador(const Ajustes& ajustes, int creditos, FamiliaMando familia) {
+    const LineaPistas linea = {creditos > 0
+                                   ? ParteLinea{Textos::texto("titulo.unirse"), pistaDe(PISTA_JUGAR_2, ajustes, familia)}
+                                   : ParteLinea{Textos::texto("titulo.moneda"), pistaDe(PISTA_MONEDA, ajustes, familia)}};
+    return textoLinea(linea);
+}

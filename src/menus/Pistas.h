@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "comun/FamiliaMando.h"
 #include "config/Ajustes.h"
@@ -48,3 +49,24 @@ int medirPista(const Pista& pista, int tamano);
 // The column of a button in resources/mandos/glifos.png, or -1 when it has
 // no picture there.
 int columnaGlifo(int boton);
+
+// A line of prompts: each a label in the language in use and what to press.
+struct ParteLinea {
+    std::string etiqueta;
+    Pista pista;
+};
+using LineaPistas = std::vector<ParteLinea>;
+
+// "LABEL key / button   LABEL key …" as plain text, its width, and drawn
+// (labels in one colour, keys and buttons in another).
+std::string textoLinea(const LineaPistas& linea);
+int medirLinea(const LineaPistas& linea, int tamano);
+void dibujarLinea(const LineaPistas& linea, int x, int y, int tamano, Color etiquetas, Color teclas);
+
+// The pause card's line: how to go on and how to leave for the title.
+LineaPistas lineaPausa(const Ajustes& ajustes, FamiliaMando familia);
+
+// What a player not in the game reads in the score line, in turn with
+// "INSERT COIN" (Marcador::ponerPista): how to join when there is a credit,
+// how to put one in otherwise. Plain text: the score line draws no pictures.
+std::string pistaMarcador(const Ajustes& ajustes, int creditos, FamiliaMando familia);

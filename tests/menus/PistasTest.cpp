@@ -162,3 +162,19 @@ TEST(Pistas, CapturasDelTituloConSusPistas) {
     ventana::guardarCaptura("titulo_salir_es");
     Textos::usar(Textos::INGLES);
 }
+
+// The pause card and the score line name the keys of the settings too.
+TEST(Pistas, LaPausaYElMarcadorNombranSusTeclas) {
+    Textos::usar(Textos::INGLES);
+    Ajustes a = ajustesDeFabrica();
+    a.teclas[TECLA_MONEDA] = KEY_KP_5;
+    a.teclas[TECLA_JUGAR_2] = KEY_F3;
+    EXPECT_EQ(textoLinea(lineaPausa(a, FAMILIA_NINGUNA)), "CONTINUE P   QUIT TO TITLE Q");
+    EXPECT_EQ(textoLinea(lineaPausa(a, FAMILIA_LETRAS)), "CONTINUE P / Start   QUIT TO TITLE Q / Back");
+    EXPECT_EQ(pistaMarcador(a, 0, FAMILIA_NINGUNA), "COIN Keypad 5");
+    EXPECT_EQ(pistaMarcador(a, 1, FAMILIA_NINGUNA), "JOIN F3");
+    Textos::usar(Textos::ESPANOL);
+    EXPECT_EQ(textoLinea(lineaPausa(a, FAMILIA_NINGUNA)), "SEGUIR P   SALIR AL TÍTULO Q");
+    EXPECT_EQ(pistaMarcador(a, 0, FAMILIA_NINGUNA), "MONEDA Numérico 5");
+    Textos::usar(Textos::INGLES);
+}
