@@ -245,7 +245,7 @@ TEST_F(AjustesTest, ArchivoIlegibleOBinarioNoRompeLaLectura) {
 TEST(TablaResoluciones, IndiceFueraDeLaTablaDaLaPrimeraEntrada) {
     EXPECT_EQ(TablaResoluciones::de(3).ancho, 1024);
     EXPECT_EQ(TablaResoluciones::de(3).alto, 768);
-    for (int indice : {-1, 6, 99, -2147483647 - 1}) {
+    for (int indice : {-1, TablaResoluciones::cantidad, 99, -2147483647 - 1}) {
         SCOPED_TRACE(indice);
         EXPECT_EQ(&TablaResoluciones::de(indice), &TablaResoluciones::entradas[0]);
     }
