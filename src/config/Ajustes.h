@@ -4,11 +4,12 @@
 
 #include "config/Almacen.h"
 
-// The player's settings: the eleven control keys, ten options and both
-// players' pad buttons, kept in "config.ini" (sections p1, p2, global,
-// screen, sound and gamepad) beside the high score, which has its own section
-// and is never touched here. A file from before the pads had their section
-// reads with the factory buttons.
+// The player's settings: the eleven control keys, ten options, both
+// players' pad buttons, the language and the assists, kept in "config.ini"
+// (sections p1, p2, global, screen, sound, gamepad, language and assists)
+// beside the high score, which has its own section and is never touched
+// here. A file from before a section existed reads with its factory values;
+// one without a language takes the language of the environment.
 
 inline constexpr const char* RUTA_AJUSTES = CARPETA_GUARDADO "config.ini";
 inline constexpr const char* RUTA_AJUSTES_FABRICA = "config_default.ini";
@@ -62,6 +63,9 @@ public:
     int volumen = 0;      // master volume in tenths
     int muteEffects = 0;
     int gameMode = 0;     // 1: the computer plays player 2
+    int idioma = 0;       // Textos::Idioma
+    int velocidad = 0;    // index into VELOCIDADES (comun/Asistencias.h)
+    int destellos = 0;    // Destellos
 
     bool operator==(const Ajustes& otro) const;
     bool operator!=(const Ajustes& otro) const { return !(*this == otro); }
@@ -81,7 +85,7 @@ struct Resolucion {
 
 class TablaResoluciones {
 public:
-    static constexpr int cantidad = 6;
+    static constexpr int cantidad = 7;
     static const Resolucion entradas[cantidad];
 
     // The entry of an index; anything outside the table gives the first one.

@@ -32,7 +32,7 @@ const std::string& Marcador::textoInactivo() {
         contadorParpadeo = 0;
         indiceParpadeo = 1 - indiceParpadeo;
     }
-    return textos[indiceParpadeo];
+    return textos[indiceParpadeo].empty() ? textos[0] : textos[indiceParpadeo];
 }
 
 void Marcador::actualizar() {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "comun/Aviso.h"
+#include "comun/Asistencias.h"
 #include "config/ArchivoIni.h"
 #include "config/DocumentoIni.h"
 #include "config/Numeros.h"
@@ -15,8 +16,24 @@ namespace {
 constexpr const char* SECCION_RECORD = "score";
 constexpr const char* CLAVE_RECORD = "high_score";
 
-// A line "ABC 12345": three letters, blanks, the score.
-bool leerEntrada(const std::string& texto, EntradaRecord& entrada) {
+constexpr const char* MARCA_VELOCIDAD = " @";
+
+// A game speed below the normal one, as the assists offer it.
+bool velocidadValida(int velocidad) {
+    for (int v : VELOCIDADES)
+        if (v == velocidad && v < 100) return true;
+    return false;
+}
+
+// A line "ABC 12345": three letters, blanks, the score; then " @75" when the
+// game ran slower.
+bool leerEntrada(std::string texto, EntradaRecord& entrada) {
+    int velocidad = 100;
+    const std::size_t marca = texto.rfind(MARCA_VELOCIDAD);
+    if (marca != std::string::npos) {
+        if (!leerEntero32(texto.substr(marca + 2), velocidad) || !velocidadValida(velocidad)) return false;
+        texto.erase(marca);
+    }
     const std::size_t inicio = texto.find_first_not_of(" \t");
     if (inicio == std::string::npos || texto.size() < inicio + 4) return false;
     const std::string iniciales = texto.substr(inicio, 3);
@@ -24,7 +41,7 @@ bool leerEntrada(const std::string& texto, EntradaRecord& entrada) {
     if (!TablaRecords::inicialesValidas(iniciales) || (separador != ' ' && separador != '\t')) return false;
     std::uint32_t puntos = 0;
     if (!leerNatural32(texto.substr(inicio + 4), puntos)) return false;
-    entrada = {iniciales, puntos};
+    entrada = {iniciales, puntos, velocidad};
     return true;
 }
 
@@ -92,9 +109,10 @@ int TablaRecords::puesto(unsigned int puntos) const {
     return -1;
 }
 
-int TablaRecords::anotar(const std::string& iniciales, unsigned int puntos) {
-    const int lugar = insertar(entradas, {iniciales, puntos});
-    if (lugar >= 0) nuevas.push_back({iniciales, puntos});
+int TablaRecords::anotar(const std::string& iniciales, unsigned int puntos, int velocidad) {
+    const EntradaRecord entrada{iniciales, puntos, velocidadValida(velocidad) ? velocidad : 100};
+    const int lugar = insertar(entradas, entrada);
+    if (lugar >= 0) nuevas.push_back(entrada);
     return lugar;
 }
 
@@ -109,9 +127,9 @@ std::vector<EntradaRecord>::iterator buscarEntrada(std::vector<EntradaRecord>& t
 
 }  // namespace
 
-int TablaRecords::anotarProvisional(const std::string& iniciales, unsigned int puntos) {
-    const int lugar = anotar(iniciales, puntos);
-    if (lugar >= 0) provisionales.push_back({iniciales, puntos});
+int TablaRecords::anotarProvisional(const std::string& iniciales, unsigned int puntos, int velocidad) {
+    const int lugar = anotar(iniciales, puntos, velocidad);
+    if (lugar >= 0) provisionales.push_back({iniciales, puntos, velocidad});
     return lugar;
 }
 
@@ -168,7 +186,9 @@ bool TablaRecords::guardar(unsigned int record) {
         valorRecord = std::to_string(alto);
         SeccionIni& seccion = documento.seccion(SECCION);
         for (std::size_t i = 0; i < unida.size(); ++i)
-            seccion.valor(std::to_string(i + 1)) = unida[i].iniciales + " " + std::to_string(unida[i].puntos);
+            seccion.valor(std::to_string(i + 1)) =
+                unida[i].iniciales + " " + std::to_string(unida[i].puntos) +
+                (unida[i].velocidad < 100 ? MARCA_VELOCIDAD + std::to_string(unida[i].velocidad) : "");
     });
     if (correcto) {
         entradas = unida;

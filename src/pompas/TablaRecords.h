@@ -8,10 +8,12 @@
 struct EntradaRecord {
     std::string iniciales;  // three capital letters
     unsigned int puntos = 0;
+    int velocidad = 100;    // the game speed it was played at, in percent
 };
 
 // The ten best scores with their initials, best first, kept in section
-// "high_scores" of the settings file (keys 1 to 10, values like "ABC 12345")
+// "high_scores" of the settings file (keys 1 to 10, values like "ABC 12345",
+// or "ABC 12345 @50" for a game played at a slower speed)
 // beside the high score of section "score", which stays the score line's own.
 class TablaRecords {
 public:
@@ -44,12 +46,13 @@ public:
     // The place (0 best) a score would take, below any equal score already
     // there; -1 when it does not enter the table.
     int puesto(unsigned int puntos) const;
-    // Enters the score and returns its place, or -1 (the table unchanged).
-    int anotar(const std::string& iniciales, unsigned int puntos);
+    // Enters the score, with the game speed it was played at, and returns
+    // its place, or -1 (the table unchanged).
+    int anotar(const std::string& iniciales, unsigned int puntos, int velocidad = 100);
     // Enters a score at once under provisional initials (the player's last
     // ones, or the computer's), so that the next save stores it even when the
     // game ends before the player signs it. -1 when it does not enter.
-    int anotarProvisional(const std::string& iniciales, unsigned int puntos);
+    int anotarProvisional(const std::string& iniciales, unsigned int puntos, int velocidad = 100);
     // Whether a provisional entry of that score waits to be signed.
     bool pendiente(unsigned int puntos) const;
     // Signs a provisional entry of that score with the initials (a save then

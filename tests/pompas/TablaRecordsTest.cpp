@@ -170,4 +170,30 @@ TEST_F(TablaRecordsTest, ElRecordMostradoEsElMayorDeLosDos) {
     }
 }
 
+// A game played slower keeps its speed beside its score, in the file and in
+// the table; a line without one is a game at full speed, and a speed the
+// options do not offer is a bad line.
+TEST_F(TablaRecordsTest, LaVelocidadDeUnaPartidaLentaSeGuardaConSuPuesto) {
+    carpeta.escribir("config.ini",
+                     "[high_scores]\n1=OLD 90000\n2=SLO 80000 @50\n3=BAD 70000 @80\n4=BAD 60000 @100\n"
+                     "5=BAD 50000 @\n");
+    testing::internal::CaptureStderr();
+    TablaRecords t(ruta());
+    const std::string errores = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(t.entradas[0].velocidad, 100);
+    EXPECT_EQ(t.entradas[1].velocidad, 50);
+    EXPECT_EQ(t.entradas[2].puntos, 15000u) << "the three bad lines are skipped";
+    for (const char* mala : {"@80", "@100", "50000 @"}) EXPECT_NE(errores.find(mala), std::string::npos) << mala;
+
+    EXPECT_EQ(t.anotar("MID", 85000, 75), 1);
+    EXPECT_EQ(t.anotar("ODD", 20000, 60), 3);
+    EXPECT_EQ(t.entradas[3].velocidad, 100) << "a speed the options never offer counts as full speed";
+    ASSERT_TRUE(t.guardar(90000));
+    const std::string texto = carpeta.leer("config.ini");
+    for (const char* linea : {"1=OLD 90000\r", "2=MID 85000 @75\r", "3=SLO 80000 @50\r", "4=ODD 20000\r"})
+        EXPECT_NE(texto.find(linea), std::string::npos) << linea << "\n" << texto;
+    TablaRecords otra(ruta());
+    for (std::size_t i = 0; i < otra.entradas.size(); ++i) EXPECT_EQ(otra.entradas[i].velocidad, t.entradas[i].velocidad);
+}
+
 }  // namespace
