@@ -44,9 +44,9 @@ void montarCargada(Juego& juego) {
     m.prepararNivel(d.enemigosADerrotar, d.limitePrisa);
     m.rayos.clear();
     m.generador.establecerNivel(NIVEL - 1);
-    Alineacion::crear(NIVEL, m, juego.modoEnemigos);
+    Alineacion::crear(NIVEL, m, juego.partida.modoEnemigos);
     juego.estadoJuego = juego.siguienteEstado = NIVEL;
-    juego.rondaActiva = true;
+    juego.partida.rondaActiva = true;
 
     juego.contadorVida.dosJugadores = juego.pantallaFinal.dosJugadores = true;
     m.marcador.jugador1Activo = m.marcador.jugador2Activo = true;

@@ -1,5 +1,6 @@
 // How fast and how lean the game runs, against its targets:
 //   - one play frame's logic in the busiest scene (median per frame);
+//   - the hash, the save and the restore of the whole game in that scene;
 //   - one whole frame of that scene, drawing included, at 800 × 450 and at
 //     1920 × 1080, beside a bare raylib loop that draws the same quads, texts
 //     and rectangles in the same run;
@@ -297,6 +298,7 @@ Juego* juego = nullptr;
 
 struct Resultados {
     double logicaMediana = 0, logicaP99 = 0;
+    double copia[3] = {};  // hash, save, restore of the game (medians)
     double juego800 = 0, desnudo800 = 0, juego1080 = 0, desnudo1080 = 0;
     dibujos::Cuenta cuenta800, cuenta1080;
     double arranque = 0, arranqueDesnudo = 0;
@@ -346,6 +348,36 @@ void logicaDeUnFrame(benchmark::State& state) {
     resultados.logicaP99 = muestras.empty() ? 0 : muestras[muestras.size() * 99 / 100];
     state.counters["mediana_us"] = resultados.logicaMediana * 1e6;
     state.counters["p99_us"] = resultados.logicaP99 * 1e6;
+}
+
+// The whole game in the busiest scene, one frame in: 0 its hash, 1 its save
+// into a copy already made once (as a ring of saved frames reuses them), 2 its
+// restore from that copy.
+void copiaDeLaPartida(benchmark::State& state) {
+    ajustarVentana(800, 450);
+    escena::montarCargada(*juego);
+    ventana::correrFrames(*juego, 1);
+    Partida& partida = juego->partida;
+    CopiaPartida copia;
+    partida.guardar(copia);
+    const auto que = state.range(0);
+    std::uint64_t huella = 0;
+    std::vector<double> muestras;
+    for (auto _ : state) {
+        const auto t0 = Reloj::now();
+        if (que == 0)
+            huella ^= partida.huella();
+        else if (que == 1)
+            partida.guardar(copia);
+        else
+            partida.restaurar(copia);
+        const double s = segundosDesde(t0);
+        state.SetIterationTime(s);
+        muestras.push_back(s);
+    }
+    benchmark::DoNotOptimize(huella);
+    resultados.copia[que] = mediana(muestras);
+    state.counters["mediana_us"] = resultados.copia[que] * 1e6;
 }
 
 // What the scene holds half-way through its life, and a picture of it
@@ -493,6 +525,11 @@ void imprimirTabla() {
     std::printf("\n| Measure | Result | Target | Met |\n|---|---|---|---|\n");
     std::printf("| Play-frame logic, busiest scene (median; p99 %.1f µs) | %.1f µs | ≤ 50 µs | %s |\n",
                 r.logicaP99 * 1e6, r.logicaMediana * 1e6, cumple(r.logicaMediana <= 50e-6));
+    const char* copias[] = {"Hash", "Save", "Restore"};
+    const double objetivos[] = {10e-6, 50e-6, 50e-6};
+    for (int i = 0; i < 3; ++i)
+        std::printf("| %s of the whole game, busiest scene (median) | %.1f µs | ≤ %.0f µs | %s |\n", copias[i],
+                    r.copia[i] * 1e6, objetivos[i] * 1e6, cumple(r.copia[i] <= objetivos[i]));
     const auto fila = [](const char* tamano, double j, double d, double ratio, const dibujos::Cuenta& c) {
         std::printf("| Whole frame %s: game %.2f ms, bare loop %.2f ms (%ld quads, %ld texts of %ld letters, "
                     "%ld rectangles) | %.2f × bare | ≤ 1.25 × bare | %s |\n",
@@ -552,6 +589,9 @@ int main(int argc, char** argv) {
 
         benchmark::RegisterBenchmark("logica_de_un_frame", logicaDeUnFrame)
             ->UseManualTime()->Iterations(iteraciones(20000))->Unit(benchmark::kMicrosecond);
+        // 0: hash; 1: save; 2: restore.
+        benchmark::RegisterBenchmark("copia_de_la_partida", copiaDeLaPartida)
+            ->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(iteraciones(5000))->Unit(benchmark::kMicrosecond);
         for (auto [ancho, alto, veces] : {std::tuple{800, 450, 1200}, std::tuple{1920, 1080, 480}}) {
             benchmark::RegisterBenchmark("frame_del_juego", frameDelJuego)
                 ->Args({ancho, alto})->UseManualTime()->Iterations(iteraciones(veces))->Unit(benchmark::kMillisecond);

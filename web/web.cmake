@@ -9,6 +9,8 @@ add_compile_options(-Wall -Wextra -Werror)
 
 add_library(spumora_core STATIC ${SPUMORA_FUENTES})
 target_include_directories(spumora_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${RAYLIB_WEB}/include)
+# As the native build: no fused multiply-adds, no reordered float arithmetic.
+target_compile_options(spumora_core PRIVATE -ffp-contract=off -fno-fast-math)
 
 add_executable(spumora ${SPUMORA_MAIN})
 set_target_properties(spumora PROPERTIES OUTPUT_NAME index SUFFIX ".html"

@@ -1,9 +1,16 @@
 #pragma once
 
-// Milliseconds since the first call, on a steady clock: the timers that run
-// in real time rather than in frames (fruits, throws, the boss's bottles).
-// The clock stands still while paused, so those timers wait with the game.
-long long milisegundos();
+// The game's clock: frames played × 1000 / 60, in milliseconds. It moves only
+// when a frame of play runs, so it stands still while paused and a slow frame
+// changes nothing; the timers that count in milliseconds (fruits, throws, the
+// boss's bottles) read it.
+struct RelojPartida {
+    long long frames = 0;
+    long long milisegundos() const { return frames * 1000 / 60; }
+    void avanzar() { ++frames; }
+};
 
-// Stops (true) or restarts (false) the clock; a repeated call changes nothing.
-void pausarReloj(bool pausa);
+// The clock of the game being played (usarReloj points it at the game's own);
+// with none, a spare one that never moves.
+long long milisegundos();
+void usarReloj(const RelojPartida* propio);

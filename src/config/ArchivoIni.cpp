@@ -633,5 +633,5 @@ bool reemplazarArchivoEntero(const std::string& ruta, const std::string& conteni
 }
 
 bool esTemporalDe(const std::string& nombre, const std::string& nombreArchivo) {
-    return esTemporal(nombre, nombreArchivo + ".");
+    return esTemporal(nombre, nombreArchivo + kMarcaTemporal);
 }

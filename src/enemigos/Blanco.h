@@ -12,6 +12,7 @@ class GestorPompas;
 // hit by lightning, and vanishes as soon as either player is out.
 class Blanco : public Enemigo {
 public:
+    std::shared_ptr<Enemigo> clonar() const override { return std::make_shared<Blanco>(*this); }
     Blanco(float escala, float alturaSalto, float pasoY, float pasoX, float fotogramasPorSegundo, Rectangle rect,
            const EstadoJugador* estadoJ1, const EstadoJugador* estadoJ2);
 

@@ -5,6 +5,7 @@
 // touches, cannot be trapped, bursts on a platform or a wall.
 class Bola : public Enemigo {
 public:
+    std::shared_ptr<Enemigo> clonar() const override { return std::make_shared<Bola>(*this); }
     Bola(float escala, float alturaSalto, float pasoY, float pasoX, float fotogramasPorSegundo, Rectangle destino,
          bool haciaDerecha, int ultimoAncho, int ultimoAlto, Vector2 pivote);
 

@@ -13,6 +13,7 @@ class GestorPompas;
 // the middle, where a player's touch sends it falling out of the window.
 class Boss : public Enemigo {
 public:
+    std::shared_ptr<Enemigo> clonar() const override { return std::make_shared<Boss>(*this); }
     // Built where it glides to, n.aparicion; it takes no enemy mode.
     explicit Boss(const Nacimiento& n);
 

@@ -8,6 +8,7 @@
 // level's first or last platform (the only two the world shows it).
 class Botellas : public Enemigo {
 public:
+    std::shared_ptr<Enemigo> clonar() const override { return std::make_shared<Botellas>(*this); }
     // `numero` is the bottle's place in the fan (1-5); `haciaDerecha` 1 flies
     // right, 0 left. The rectangle is already in window pixels.
     Botellas(float escala, float pasoY, float pasoX, float fotogramasPorSegundo, Rectangle rect, int numero,

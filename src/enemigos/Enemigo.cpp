@@ -1,10 +1,10 @@
 #include "enemigos/Enemigo.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
 #include <memory>
 
+#include "comun/Azar.h"
 #include "comun/Geometria.h"
 #include "comun/Recursos.h"
 #include "comun/Reescalado.h"
@@ -15,14 +15,15 @@
 
 namespace {
 
-// A draw in [0, 1]. Taking the low 15 bits first keeps the spread the arcs were
-// tuned for on any runtime, whatever its RAND_MAX.
-double azar01() { return (std::rand() % 32768) / 32767.0; }
+// A draw in [0, 1], in the 15-bit steps the arcs were tuned for.
+double azar01() { return azar().entero(32768) / 32767.0; }
 
 bool dentroVertical(const Bloque& b, double v) { return entreAbierto(b.arriba, v, b.abajo); }
 bool dentroHorizontal(const Bloque& b, double u) { return entreAbierto(b.izquierda, u, b.derecha); }
 
 bool ausente(const Rectangle& r) { return r.x == -1 && r.y == -1; }
+
+double cuadradoDistancia(double dx, double dy) { return dx * dx + dy * dy; }
 
 // Chain position of the popping player → points of the fruit.
 constexpr int PUNTOS_POR_CADENA[] = {500, 1000, 2000, 3000, 4000, 5000, 6000};
@@ -176,8 +177,9 @@ Rectangle Enemigo::elegirObjetivo(const Rectangle& j1, const Rectangle& j2) cons
     const bool banda2 = enBanda(j2);
     if (banda1 && !banda2) return j1;
     if (banda2 && !banda1) return j2;
-    const double d1 = std::hypot(j1.x - destino.x, j1.y - destino.y);
-    const double d2 = std::hypot(j2.x - destino.x, j2.y - destino.y);
+    // Squared distances: exact sums of exact squares, the same on every machine.
+    const double d1 = cuadradoDistancia(j1.x - destino.x, j1.y - destino.y);
+    const double d2 = cuadradoDistancia(j2.x - destino.x, j2.y - destino.y);
     return d2 < d1 ? j2 : j1;
 }
 

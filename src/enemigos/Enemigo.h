@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <memory>
 
 #include "comun/Sprite.h"
 #include "comun/Vocabulario.h"
@@ -136,6 +137,10 @@ public:
     // Whether a vertical band from arriba to abajo reaches it: one of its top and
     // bottom edges lies in it, or it covers the band.
     bool alcanzaFranjaVertical(float arriba, float abajo) const;
+
+    // A copy of the same kind that shares nothing with this one (a saved game
+    // holds its own enemies).
+    virtual std::shared_ptr<Enemigo> clonar() const = 0;
 
     // Shared owners are always created from the concrete kind, but a virtual
     // destructor keeps destruction right whatever owner releases it last.

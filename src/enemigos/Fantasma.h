@@ -5,6 +5,7 @@
 // player standing level with it at a moderate distance.
 class Fantasma : public Caminante {
 public:
+    std::shared_ptr<Enemigo> clonar() const override { return std::make_shared<Fantasma>(*this); }
     explicit Fantasma(const Nacimiento& n);
 
     // Animations.

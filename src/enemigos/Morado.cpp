@@ -1,7 +1,7 @@
 #include "enemigos/Morado.h"
 
-#include <cstdlib>
-#include <ctime>
+#include "comun/Azar.h"
+#include "comun/Reloj.h"
 
 namespace {
 const Tira TIRAS[] = {
@@ -16,8 +16,8 @@ Morado::Morado(const Nacimiento& n) {
     construirFamilia(TIRAS, TIPO_MORADO, n);
     objetivo = n.aparicion;
     haciaDerecha = 0;
-    // Flyers built in the same second share their random numbers.
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // Flyers built in the same second of a game share their random numbers.
+    azar().resembrar(static_cast<std::uint64_t>(milisegundos() / 1000));
     sortearSaltoMuerte();
 }
 
@@ -67,7 +67,7 @@ void Morado::colisionBloque(Bloque& bloque, int indice) {
 // (with a new roll) comes again every frame.
 void Morado::rebotar(int lado, const Bloque& bloque) {
     if (lado < LADO_DERECHA || lado > LADO_ARRIBA) return;
-    tirada = std::rand() % 100 + 1;
+    tirada = azar().entero(100) + 1;
     const bool reapuntar = !modoOriginal && tirada > umbralPersecucion;
     const int haciaObjetivoX = objetivo.x > destino.x ? 1 : 0;
     // At a side bounce it turns upward when the target is lower down.

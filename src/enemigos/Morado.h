@@ -5,6 +5,7 @@
 // walls; in the "Dificil" mode a bounce now and then re-aims it at a player.
 class Morado : public Enemigo {
 public:
+    std::shared_ptr<Enemigo> clonar() const override { return std::make_shared<Morado>(*this); }
     explicit Morado(const Nacimiento& n);
 
     Rectangle objetivo{};  // the player chosen this frame

@@ -5,6 +5,7 @@
 // and blocks, leaps gaps toward a level player and jumps up to platforms.
 class Robot : public Caminante {
 public:
+    std::shared_ptr<Enemigo> clonar() const override { return std::make_shared<Robot>(*this); }
     explicit Robot(const Nacimiento& n);
 
     void actualizar(const Rectangle& jugador1, const Rectangle& jugador2) override;

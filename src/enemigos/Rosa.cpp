@@ -1,7 +1,7 @@
 #include "enemigos/Rosa.h"
 
-#include <cstdlib>
-#include <ctime>
+#include "comun/Azar.h"
+#include "comun/Reloj.h"
 
 namespace {
 const Tira TIRAS[] = {
@@ -19,8 +19,8 @@ constexpr float PASO_APOYADA = 0.1f; // creeping along a platform it presses aga
 Rosa::Rosa(const Nacimiento& n) {
     construirFamilia(TIRAS, TIPO_ROSA, n);
     haciaDerecha = 0;
-    // Flyers built in the same second share their random numbers.
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // Flyers built in the same second of a game share their random numbers.
+    azar().resembrar(static_cast<std::uint64_t>(milisegundos() / 1000));
     paso = n.pasoX;
     medioPaso = n.pasoX / 2;
     velX = velocidadConSigno();
@@ -31,12 +31,12 @@ Rosa::Rosa(const Nacimiento& n) {
 int Rosa::velocidadAleatoria() const {
     const int rango = static_cast<int>(paso - medioPaso);
     if (rango <= 0) return static_cast<int>(medioPaso);
-    return static_cast<int>(static_cast<float>(std::rand() % rango) + medioPaso);
+    return static_cast<int>(static_cast<float>(azar().entero(rango)) + medioPaso);
 }
 
 int Rosa::velocidadConSigno() const {
     const int v = velocidadAleatoria();
-    return std::rand() % 2 == 0 ? -v : v;
+    return azar().entero(2) == 0 ? -v : v;
 }
 
 void Rosa::actualizar(const Rectangle& jugador1, const Rectangle& jugador2) {

@@ -5,6 +5,7 @@
 // mode, and pursuit of a player in the "Dificil" mode.
 class Rosa : public Enemigo {
 public:
+    std::shared_ptr<Enemigo> clonar() const override { return std::make_shared<Rosa>(*this); }
     explicit Rosa(const Nacimiento& n);
 
     // Pursuit routines the "Dificil" mode picks from.

@@ -1,8 +1,8 @@
 #include "frutas/Frutas.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "comun/Azar.h"
 #include "comun/Recursos.h"
 #include "comun/Reescalado.h"
 #include "comun/Reloj.h"
@@ -28,7 +28,7 @@ Frutas::Frutas(int puntos_, Rectangle destino_, Vector2 pivote_, int ultimoAlto_
       puntos(puntos_),
       ultimoAlto(ultimoAlto_),
       ultimoAncho(ultimoAncho_),
-      framesSubida(std::rand() % 51 + 50) {
+      framesSubida(azar().entero(51) + 50) {
     texturas[0] = Recursos::textura("resources/frutas/frutas.png");
     texturas[1] = Recursos::textura("resources/puntos/puntosVex.png");
     texturas[2] = Recursos::textura("resources/puntos/puntosTam.png");

@@ -14,7 +14,11 @@ namespace {
 // Trapped, dying or flying its death arc: not worth going after.
 bool valido(const std::shared_ptr<Enemigo>& e) { return e && !e->quitar && !e->muriendo && !e->saltoMuerte; }
 
-float distancia(const Rectangle& r, float x, float y) { return std::hypot(r.x - x, r.y - y); }
+// Only compared, so squared: exact on every machine, where hypot is not.
+double distancia(const Rectangle& r, float x, float y) {
+    const double dx = r.x - x, dy = r.y - y;
+    return dx * dx + dy * dy;
+}
 
 }  // namespace
 

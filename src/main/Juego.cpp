@@ -6,17 +6,12 @@
 #include <cstdarg>
 #include <initializer_list>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 #include "comun/Recursos.h"
 #include "comun/Letras.h"
-#include "comun/Reloj.h"
 #include "comun/Teclado.h"
 #include "config/Almacen.h"
-#include "enemigos/Alineacion.h"
 #include "menus/PantallaRecords.h"
-#include "nivel/TablaNiveles.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -52,7 +47,6 @@ bool hayEntrada() {
 
 void abrirVentana(unsigned int banderas) {
     SetTraceLogCallback(registroRaylib);
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
     if (banderas != 0) SetConfigFlags(banderas);
     InitWindow(800, 450, "Spumora");
     SetWindowMinSize(200, 200);
@@ -80,31 +74,25 @@ void cerrarVentana() {
 }
 
 Juego::Juego(const std::string& rutaAjustes)
-    : contadorVida(40.0f, 0.0f),
-      menuPrincipal(10, 70),
-      marco(datosNivel(1).ruta("bloque_grande.png"), 40.0f, 0.0f, 1),
-      mapa(datosNivel(1).ruta("bloque_pequeno.png"), datosNivel(1).ruta("mapa.txt"), 40.0f, 0.0f, 1),
+    : menuPrincipal(10, 70),
       opciones(rutaAjustes),
       // The window takes its settings right after they are read, before the
       // end screen, the world and the players measure it.
       pantallaFinal((aplicarModoVentana(opciones.ajustes.screenMode, opciones.ajustes.resolution), 300), 40, 0),
-      mundo(std::make_unique<GestorPompas>()),
-      jugador1(2.0f, 4.0f, 2.0f, 60, {750, 50, 32, 32}, mundo.get(), true),
-      jugador2(2.0f, 4.0f, 2.0f, 60, {750, 50, 32, 32}, mundo.get(), false),
+      contadorVida(partida.contadorVida),
+      marco(partida.marco),
+      mapa(partida.mapa),
+      mundo(partida.mundo),
+      jugador1(partida.jugador1),
+      jugador2(partida.jugador2),
       records(rutaAjustes) {
     mundo->marcador = Marcador(mundo->marcador.divisorFuente, rutaAjustes);
     records.incluirRecord(mundo->marcador.record);
     mundo->marcador.record = records.recordMostrado(mundo->marcador.record);
-    mundo->agua = Agua({-100, -100, GetScreenHeight() / 34.6f, 61.5f}, true,
-                       Recursos::textura("resources/agua.png"), static_cast<int>(mapa.bloques.size()));
-    mundo->agua.activa = false;
-    mundo->marco = &marco;
-    mundo->mapa = &mapa;
-    modoEnemigos = opciones.ajustes.iaMode;
-    poblarPrimerNivel();
+    partida.modoEnemigos = opciones.ajustes.iaMode;
+    partida.poblarPrimerNivel();
     aplicarAjustes();
     jugadoresIniciales = {jugador1, jugador2};
-    rondaActiva = true;
     estadoJuego = ESTADO_TITULO;
     siguienteEstado = ESTADO_TITULO;
 #ifndef __EMSCRIPTEN__
@@ -153,7 +141,7 @@ void Juego::aplicarAjustes() {
     mapa.musica.variante = MusicaNivel::varianteDeAjustes(a.altMusic, a.altSkins);
     mundo->silenciarEfectos = a.muteEffects != 0;
     marco.estiloPlano = a.map2d != 0;
-    modoEnemigos = a.iaMode;
+    partida.modoEnemigos = a.iaMode;
     const bool sinMusica = a.muteMusic != 0, sinEfectos = a.muteEffects != 0;
     pantallaFinal.muteMusic = sinMusica;
     menuPrincipal.muteMusic = sinMusica;
@@ -253,10 +241,6 @@ bool Juego::nivelEnPantalla() const {
     return siguienteEstado >= ESTADO_NIVEL_1 && siguienteEstado <= ESTADO_JEFE;
 }
 
-bool Juego::jugadorEnPantalla(const Jugador& j) const {
-    return !j.muerteTerminada && (&j == &jugador1 || contadorVida.dosJugadores);
-}
-
 // The scroll, the prompt and the pop-ups count drawn frames of a level.
 void Juego::prepararDibujo() {
     if (!nivelEnPantalla()) return;
@@ -265,19 +249,12 @@ void Juego::prepararDibujo() {
         fotografiarPausa();
         return;
     }
-    marco.avanzarCambio();
-    mapa.avanzarCambio();
-    contadorVida.avanzarAviso();
-    for (Jugador* j : {&jugador1, &jugador2})
-        if (jugadorEnPantalla(*j)) j->elegirFotograma();
-    mundo->elegirFotogramasPompas();
-    mundo->avanzarPuntos();
+    partida.prepararDibujo();
 }
 
 void Juego::terminarDibujo() {
     if (!nivelEnPantalla() || pausado) return;
-    mapa.terminarCambio();
-    marco.terminarCambio();
+    partida.terminarDibujo();
 }
 
 void Juego::dibujar() const {
@@ -334,16 +311,14 @@ void Juego::empezarDemo() {
     framesDemo = 0;
     framesInactivo = 0;
     recordAntesDeDemo = mundo->marcador.record;
-    // The level's enemies are made again from the seed too, and the players
-    // are as the program started them, with the settings in effect.
-    std::srand(SEMILLA_DEMO);
-    poblarPrimerNivel();
+    // The players are as the program started them, with the settings in
+    // effect; the level's enemies are made again from the seed.
     mundo->rayos.clear();
     jugador1 = jugadoresIniciales[0];
     jugador2 = jugadoresIniciales[1];
     aplicarAjustes();
     jugador1.controladoPorIA = jugador2.controladoPorIA = true;
-    empezarPartida(2);
+    empezarPartida(2, SEMILLA_DEMO);
 }
 
 // True when the demo ended this frame: any key or button (a coin counts at
@@ -365,7 +340,6 @@ void Juego::salirDeDemo(int estado) {
     mundo->marcador.record = recordAntesDeDemo;
     jugador1.controladoPorIA = false;
     jugador2.controladoPorIA = opciones.ajustes.gameMode != 0;
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
     puestoResaltado = -1;
     framesRecords = 0;
     siguienteEstado = estado;
@@ -377,55 +351,29 @@ void Juego::actualizarJuego() {
     // waits, and everything is where it was when the window comes back.
     if (GetScreenWidth() <= 0 || GetScreenHeight() <= 0) return;
     if (actualizarPausa()) return;
-    if (mundo->nivelTerminado) {
-        if (datosNivel(estadoJuego).esJefe())
-            ganarPartida();
-        else
-            cambiarNivel(estadoJuego);
-        return;
-    }
-    if (!rondaActiva) {
-        prepararNivel(estadoJuego + 1);
-        return;
-    }
     jugarNivel();
 }
 
 void Juego::jugarNivel() {
-    leerIntenciones();
-    puntosInicioJ1 = mundo->marcador.puntosJ1;
-    puntosInicioJ2 = mundo->marcador.puntosJ2;
-    marco.calcularMarco();
-    mapa.actualizar();
-    creditos.actualizar();
-    mundo->marcador.actualizar();
-    actualizarJugador(jugador1);
-    if (contadorVida.dosJugadores) actualizarJugador(jugador2);
-    mundo->agua.actualizar(mapa, marco.anchoPared, marco.paredDerecha);
-    mundo->actualizar();
-    llevarEnemigosEnAgua();
-    mundo->actualizarEnemigos(mapa, marco);
-    mundo->actualizarFrutas(mapa);
-    actualizarRayos();
-    contadorVida.vidasJ1 = jugador1.vidas;
-    contadorVida.vidasJ2 = jugador2.vidas;
-    actualizarAvisoUnion();
-    avisarPrisa();
-    if (partidaPerdida()) {
-        pantallaFinal.nivelAlcanzado = estadoJuego;
+    const bool enRonda = partida.enRonda();
+    if (enRonda) creditos.actualizar();
+    partida.nivel = estadoJuego;
+    partida.activar();
+    partida.avanzar(intencionDe(jugador1, 0), intencionDe(jugador2, 1));
+    siguienteEstado = partida.nivel;
+    if (partida.terminada) {
+        pantallaFinal.nivelAlcanzado = partida.nivel;
+        pantallaFinal.juegoCompletado = partida.completada;
         siguienteEstado = ESTADO_FINAL;
     }
+    if (!enRonda) return;
+    actualizarAvisoUnion();
     comprobarUnion();
-    if (mundo->marcador.ganaVidaExtra(puntosInicioJ1, mundo->marcador.puntosJ1)) ++jugador1.vidas;
-    if (mundo->marcador.ganaVidaExtra(puntosInicioJ2, mundo->marcador.puntosJ2)) ++jugador2.vidas;
 }
 
-// Each player's intentions for this frame, from its keys and its pad
-// together. The computer player decides its moves in its own update and keeps
-// reading the real "jump held", as bubbles always have.
-void Juego::leerIntenciones() {
-    jugador1.tomarIntencion(unirIntenciones(intencionDelTeclado(jugador1.teclas), intencionDelMando(0, botones[0])));
-    jugador2.tomarIntencion(unirIntenciones(intencionDelTeclado(jugador2.teclas), intencionDelMando(1, botones[1])));
+// A player's intentions for this frame, from its keys and its pad together.
+Intencion Juego::intencionDe(const Jugador& jugador, int mando) const {
+    return unirIntenciones(intencionDelTeclado(jugador.teclas), intencionDelMando(mando, botones[mando]));
 }
 
 // True while play is paused: this frame moves nothing of the world, the
@@ -454,13 +402,11 @@ bool Juego::pidePausa() const {
            (startPulsado(1) && (pausado || !puedeUnirse()));
 }
 
-// Everything that runs in real time stops with the world: the music where it
-// is, the clock of the timers.
+// The music stops where it is (the game's clock stands by itself).
 void Juego::pausar(bool pausa) {
     pausado = pausa;
     fotoPausaLista = false;
     mapa.musica.pausar(pausa);
-    pausarReloj(pausa);
 }
 
 bool Juego::startPulsado(int mando) const { return botonPulsado(mando, botones[mando].start); }
@@ -468,49 +414,6 @@ bool Juego::startPulsado(int mando) const { return botonPulsado(mando, botones[m
 bool Juego::puedeUnirse() const {
     const Marcador& m = mundo->marcador;
     return creditos.creditos >= 1 && m.jugador1Activo && !m.jugador2Activo;
-}
-
-// The hurry-up the world raised this frame: the ghost sound, the blinking
-// warning and the hurry track, once per hurry-up.
-void Juego::avisarPrisa() {
-    if (!mundo->prisaActivada) return;
-    mapa.musica.iniciarAviso();
-    mundo->prisaActivada = false;
-}
-
-// The frame the world reports level n cleared: level n + 1 is loaded and the
-// old one starts scrolling away; nothing else moves this frame.
-void Juego::cambiarNivel(int n) {
-    const DatosNivel& siguiente = datosNivel(n + 1);
-    mundo->prepararNivel(siguiente.enemigosADerrotar, siguiente.limitePrisa);
-    if (siguiente.esJefe()) mapa.musica.musicaJefe = true;
-    mundo->generador.establecerNivel(n);
-    marco.cambiarNivel(siguiente.ruta("bloque_grande.png"), n + 1);
-    mapa.cambiarNivel(siguiente.ruta("bloque_pequeno.png"), siguiente.ruta("mapa.txt"));
-    jugador1.nivel = jugador2.nivel = n;
-    contadorVida.esconderAviso();
-    jugador1.entrada = jugador2.entrada = 2;
-    rondaActiva = false;
-    // The stream keeps running into the next level and meets its blocks.
-    mundo->agua.fijarCantidadBloques(static_cast<int>(mapa.bloquesSiguientes.size()));
-}
-
-// The frame after a level change: level m's enemies start gliding in.
-void Juego::prepararNivel(int m) {
-    siguienteEstado = m;
-    if (datosNivel(m).esJefe()) jugador1.rondaJefe = jugador2.rondaJefe = true;
-    crearEnemigosNivel(m);
-    mundo->frutas.clear();
-    rondaActiva = true;
-    mapa.mostrarRonda(m);
-}
-
-// The boss is defeated: the results show every level cleared.
-void Juego::ganarPartida() {
-    pantallaFinal.nivelAlcanzado = estadoJuego;
-    pantallaFinal.juegoCompletado = true;
-    mundo->frutas.clear();
-    siguienteEstado = ESTADO_FINAL;
 }
 
 // ENTER has saved (or tried to) and hands the settings on; ESC has put them
@@ -545,78 +448,6 @@ void Juego::dibujarAviso() const {
     for (int i = 0; i < 2; ++i)
         Letras::dibujar(aviso[i].c_str(), (W - Letras::medir(aviso[i].c_str(), s)) / 2,
                  static_cast<int>(caja.y) + s / 2 + i * (3 * s / 2), s, i == 0 ? RED : RAYWHITE);
-}
-
-// The game is over when player 1 has finished dying with no lives left and,
-// in a two-player game, player 2 too.
-bool Juego::partidaPerdida() const {
-    const auto fuera = [](const Jugador& j) { return j.muerteTerminada && j.vidas == 0; };
-    return fuera(jugador1) && (!pantallaFinal.dosJugadores || fuera(jugador2));
-}
-
-// A player's frame: its own update, every block in list order, the walls,
-// then the water: a player in it rides its carrier segment.
-void Juego::actualizarJugador(Jugador& jugador) {
-    jugador.actualizar();
-    for (Bloque& b : mapa.bloques) jugador.colisionarPlataforma(b);
-    jugador.limitarParedes(marco);
-    Agua& agua = mundo->agua;
-    if (jugador.enAgua) {
-        jugador.velocidadSubida = 0;
-        jugador.destino.x = agua.tramos[agua.indicePortador].rect.x;
-        jugador.destino.y = agua.tramos[agua.indicePortador].rect.y;
-    } else if (agua.activa) {
-        jugador.enAgua = agua.atraparJugador(jugador.destino, jugador.graciaAgua);
-    }
-}
-
-// Enemies caught by the water ride their segment (not in the boss level,
-// where they are only marked); the others may be caught.
-void Juego::llevarEnemigosEnAgua() {
-    Agua& agua = mundo->agua;
-    for (std::size_t i = 0; i < mundo->enemigos.size(); ++i) {
-        Enemigo& e = *mundo->enemigos[i];
-        if (!datosNivel(estadoJuego).esJefe() && e.enAgua) {
-            const int t = e.tramoAgua >= 0 && e.tramoAgua < Agua::TRAMOS ? e.tramoAgua : 0;
-            e.destino.x = agua.tramos[t].rect.x + agua.tramos[t].rect.width / 2;
-            e.destino.y = agua.tramos[t].rect.y - e.destino.height / 2;
-        } else {
-            e.atraparEnAgua(agua);
-        }
-    }
-}
-
-// The lightning step: bolts fly, stun players, and kill the first enemy they
-// touch (or wound the boss); finished bolts are erased.
-void Juego::actualizarRayos() {
-    GestorPompas& m = *mundo;
-    for (std::size_t i = 0; i < m.rayos.size();) {
-        Rayo& r = m.rayos[i];
-        if (r.quitar) {
-            m.rayos.erase(m.rayos.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        r.actualizar(m.estadoJ1, m.estadoJ2, m.silenciarEfectos);
-        if (!r.agotado) golpearConRayo(r);
-        ++i;
-    }
-}
-
-void Juego::golpearConRayo(Rayo& r) {
-    GestorPompas& m = *mundo;
-    for (const auto& pe : m.enemigos) {
-        Enemigo& e = *pe;
-        if (e.quitar || e.muriendo || e.ignoraRayos()) continue;
-        const float ry1 = r.destino.y - r.destino.height / 2, ry2 = r.destino.y + r.destino.height / 2;
-        if (!e.alcanzaFranjaVertical(ry1, ry2) || !r.alcanzaHorizontal(e.destino.x - e.destino.width / 2, e.destino.x + e.destino.width / 2))
-            continue;
-        m.sumarPuntos(r.deJugador1, 1000);
-        if (e.golpearConRayo(m)) r.agotado = true;
-        r.impactando = 1;
-        r.fotograma = 0;
-        if (!m.silenciarEfectos) PlaySound(m.sonidoRayo);
-        return;
-    }
 }
 
 void Juego::actualizarFinal() {
@@ -698,35 +529,22 @@ void Juego::actualizarRecords() {
 void Juego::comprobarInicio() {
     const int jugadores = creditos.intentarInicio(IsKeyPressed(teclaJugar1) || startPulsado(0),
                                                   IsKeyPressed(teclaJugar2) || startPulsado(1));
-    if (jugadores != 0) empezarPartida(jugadores);
+    if (jugadores != 0) empezarPartida(jugadores, Partida::semillaDelReloj());
 }
 
-void Juego::empezarPartida(int jugadores) {
+void Juego::empezarPartida(int jugadores, std::uint64_t semilla) {
     // A start beats an options click of the same frame.
     siguienteEstado = ESTADO_NIVEL_1;
-    mundo->marcador.jugador1Activo = true;
-    if (jugadores == 2) {
-        mundo->marcador.jugador2Activo = true;
-        contadorVida.dosJugadores = true;
-        pantallaFinal.dosJugadores = true;
-    }
-    mapa.mostrarRonda(1);
-    // Both fly in from the top-right corner to their spawn points.
-    jugador1.destino = {750, 50, 32, 32};
-    if (jugadores == 2) jugador2.destino = {750, 50, 32, 32};
-    for (Jugador* j : {&jugador1, &jugador2}) {
-        j->ultimoAncho = 800;
-        j->ultimoAlto = 450;
-        j->reiniciarAparicion();
-    }
+    partida.activar();
+    partida.empezar(jugadores, semilla);
+    if (jugadores == 2) pantallaFinal.dosJugadores = true;
 }
 
 void Juego::comprobarUnion() {
     Marcador& m = mundo->marcador;
     if (!creditos.intentarUnion(IsKeyPressed(teclaJugar2) || startPulsado(1), m.jugador1Activo, m.jugador2Activo))
         return;
-    m.jugador2Activo = true;
-    contadorVida.dosJugadores = true;
+    partida.unirJugador2();
     pantallaFinal.dosJugadores = true;
 }
 
@@ -735,53 +553,11 @@ void Juego::actualizarAvisoUnion() {
 }
 
 void Juego::prepararNuevaPartida(bool guardar) {
-    Marcador& m = mundo->marcador;
-    m.jugador1Activo = false;
-    reiniciarJugador(jugador1);
-    jugador2.rondaJefe = false;
-    if (m.jugador2Activo) {
-        m.jugador2Activo = false;
-        contadorVida.dosJugadores = false;
-        reiniciarJugador(jugador2);
-    }
     pantallaFinal.juegoCompletado = false;
     pantallaFinal.dosJugadores = false;
-    m.puntosJ1 = 0;
-    m.puntosJ2 = 0;
-    // Neither player is in the new game's world until it plays: what the last
-    // game left there (a player's place, its death) must not steer enemies.
-    mundo->estadoJ1 = EstadoJugador{};
-    mundo->estadoJ2 = EstadoJugador{};
-    jugador1.nivel = jugador2.nivel = 0;
     // Stored before level 1 is read again: an unreadable map ends the program.
-    if (guardar) m.guardarRecord();
-    const DatosNivel& primero = datosNivel(1);
-    marco.reiniciar(primero.ruta("bloque_grande.png"), 1);
-    mapa.reiniciar(primero.ruta("bloque_pequeno.png"), primero.ruta("mapa.txt"));
-    mapa.musica.musicaJefe = false;
-    poblarPrimerNivel();
-}
-
-// The world of a new game: level 1's enemies, no bubble, no fruit.
-void Juego::poblarPrimerNivel() {
-    const DatosNivel& primero = datosNivel(1);
-    mundo->prepararNivel(primero.enemigosADerrotar, primero.limitePrisa);
-    mundo->generador.establecerNivel(0);
-    crearEnemigosNivel(1);
-}
-
-// A player as a new game finds it: two lives, flying in again from the corner.
-void Juego::reiniciarJugador(Jugador& j) {
-    j.vidas = 2;
-    j.destino = {750, 50, 32, 32};
-    j.ultimoAncho = 800;
-    j.ultimoAlto = 450;
-    j.entrada = 2;
-    j.columna = 0;
-    j.animacion = 0;
-    j.muerto = j.muerteTerminada = false;
-    j.tamanoNormal = true;
-    j.rondaJefe = false;
+    if (guardar) mundo->marcador.guardarRecord();
+    partida.reiniciar();
 }
 
 void Juego::dibujarTitulo() const {
@@ -797,21 +573,7 @@ void Juego::dibujarTitulo() const {
 }
 
 void Juego::dibujarJuego() const {
-    marco.dibujarIzquierda();
-    mapa.dibujar();
-    marco.dibujarDerecha();
-    mundo->agua.dibujar();
-    for (const Jugador* j : {&jugador1, &jugador2})
-        if (jugadorEnPantalla(*j)) j->dibujar();
-    mundo->dibujarPompas();
-    mundo->dibujarEnemigos();
-    mundo->dibujarFrutas();
-    for (const Rayo& r : mundo->rayos) r.dibujar();
-    mundo->dibujarPuntos();
-    // The score line and the spare lives stay in front of everything.
-    mapa.dibujarEncima();
-    mundo->marcador.dibujar();
-    contadorVida.dibujar();
+    partida.dibujar();
     if (enDemo) dibujarLetreroDemo();
 }
 
@@ -873,5 +635,3 @@ void Juego::dibujarFinal() const {
     pantallaFinal.dibujar();
 }
 
-// The roster of a level, appended to the world's enemy list in table order.
-void Juego::crearEnemigosNivel(int nivel) { Alineacion::crear(nivel, *mundo, modoEnemigos); }

@@ -4,16 +4,12 @@
 #include <vector>
 
 #include "comun/Mando.h"
-#include "jugador/Jugador.h"
 #include "main/Creditos.h"
+#include "main/Partida.h"
 #include "menus/MenuOpciones.h"
 #include "menus/EntradaIniciales.h"
 #include "menus/MenuPrincipal.h"
 #include "menus/PantallaFinal.h"
-#include "nivel/MarcoNivel.h"
-#include "nivel/Mapa.h"
-#include "pompas/ContadorVida.h"
-#include "pompas/GestorPompas.h"
 #include "pompas/TablaRecords.h"
 
 // The game states: what a frame updates and draws.
@@ -64,17 +60,19 @@ public:
 
     // Objects in start-up order.
     Creditos creditos;
-    ContadorVida contadorVida;
     MenuPrincipal menuPrincipal;
-    MarcoNivel marco;
-    Mapa mapa;
     // Reads the settings from the settings file when built.
     MenuOpciones opciones;
     PantallaFinal pantallaFinal;
-    // The world is large and holds the lists; it lives at a fixed address.
-    std::unique_ptr<GestorPompas> mundo;
-    Jugador jugador1;
-    Jugador jugador2;
+    // The game in play (or the next one, waiting on level 1).
+    Partida partida;
+    // Its parts by their short names.
+    ContadorVida& contadorVida;
+    MarcoNivel& marco;
+    Mapa& mapa;
+    std::unique_ptr<GestorPompas>& mundo;
+    Jugador& jugador1;
+    Jugador& jugador2;
     // The ten best scores, read with the high score.
     TablaRecords records;
     EntradaIniciales iniciales;
@@ -100,11 +98,6 @@ public:
     // How the game asks whether the window has the focus (the window's own
     // answer; tests put theirs).
     static bool (*lectorFoco)();
-    // Enemy behaviour for every enemy created from now on: 0 "Original", 1 "Dificil".
-    int modoEnemigos = 0;
-    // Scores at the start of the play frame, for the extra lives.
-    unsigned int puntosInicioJ1 = 0;
-    unsigned int puntosInicioJ2 = 0;
 
     // A notice shown over every screen for a few seconds (a failed save).
     static constexpr int FRAMES_AVISO = 240;
@@ -139,7 +132,6 @@ public:
 
     int estadoJuego = ESTADO_TITULO;
     int siguienteEstado = ESTADO_TITULO;
-    bool rondaActiva = true;
 
 private:
     void actualizarTitulo();
@@ -155,9 +147,8 @@ private:
     void dibujarFinal() const;
     void dibujarIniciales() const;
     void dibujarRecords() const;
-    // The frame being drawn shows a level, and in it this player.
+    // The frame being drawn shows a level.
     bool nivelEnPantalla() const;
-    bool jugadorEnPantalla(const Jugador& jugador) const;
     void dibujarAviso() const;
     void dibujarLetreroDemo() const;
     unsigned int recordAntesDeDemo = 0;
@@ -192,15 +183,15 @@ private:
     void comprobarInicio();
     void comprobarUnion();
     void actualizarAvisoUnion();
-    // A game for one or two players starts on level 1.
-    void empezarPartida(int jugadores);
+    // A game for one or two players starts on level 1, its numbers drawn
+    // from the seed.
+    void empezarPartida(int jugadores, std::uint64_t semilla);
     // A game ends (its results seen, or quit from the pause): the players
     // whose scores enter the table write their initials, then the table.
     void cerrarPartida();
     // End of a game: everything back to level 1, high score stored (not
     // after a demo).
     void prepararNuevaPartida(bool guardar = true);
-    void poblarPrimerNivel();
     // High-score table: who qualifies, the next one to write, the saving.
     void anotarCandidatos();
     bool siguienteCandidato();
@@ -212,24 +203,13 @@ private:
     bool terminarDemo();
     void salirDeDemo(int estado);
 
-    // Level sequence.
+    // A frame of play: the players' keys and pads, the game's frame, then
+    // what the cabinet does around it (the join prompt, a join, the end).
     void jugarNivel();
-    void leerIntenciones();
-    void cambiarNivel(int n);
-    void prepararNivel(int m);
-    void ganarPartida();
-    void avisarPrisa();
-
-    void actualizarJugador(Jugador& jugador);
-    bool partidaPerdida() const;
-    void llevarEnemigosEnAgua();
-    void actualizarRayos();
-    void golpearConRayo(Rayo& rayo);
-    void reiniciarJugador(Jugador& jugador);
-    void crearEnemigosNivel(int nivel);
+    Intencion intencionDe(const Jugador& jugador, int mando) const;
 };
 
-// Seeds the random generator, opens the 800 × 450 "Spumora" window and the
+// Opens the 800 × 450 "Spumora" window and the
 // audio device (which may fail softly: the game then runs silent).
 void abrirVentana(unsigned int banderas = 0);
 // Releases every resource, then closes the audio device and the window.

@@ -1,7 +1,6 @@
 #include "pompas/GeneradorPompas.h"
 
-#include <cstdlib>
-
+#include "comun/Azar.h"
 #include "comun/Reescalado.h"
 
 void GeneradorPompas::establecerNivel(int n) {
@@ -23,15 +22,15 @@ std::shared_ptr<Pompa> GeneradorPompas::crear() const {
     const GeneradorNivel& g = nivel().generador;
     const float fy = g.desdeAbajo ? 1.0711f : -0.0711f;
 
-    const int r1 = std::rand();
-    const int r2 = std::rand();
-    const Texture2D textura = r1 % 100 > 49 ? texturaB : texturaA;
-    const float fx = r2 % 2 == 0 ? g.x1 : g.x2;
+    const int r1 = azar().entero(100);
+    const int r2 = azar().entero(2);
+    const Texture2D textura = r1 > 49 ? texturaB : texturaA;
+    const float fx = r2 == 0 ? g.x1 : g.x2;
     auto p = std::make_shared<Pompa>(textura, Rectangle{fx * W, fy * H, 32, 32}, 0.0f, 0.0f, g.vida, false);
     p->delNivel = true;
 
     // A sure content draws no number.
-    if (g.especial != ESPECIAL_NINGUNO && (g.probabilidad >= 100 || std::rand() % 100 < g.probabilidad)) {
+    if (g.especial != ESPECIAL_NINGUNO && (g.probabilidad >= 100 || azar().entero(100) < g.probabilidad)) {
         if (g.especial == ESPECIAL_AGUA)
             p->hacerAgua();
         else

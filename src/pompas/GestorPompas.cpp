@@ -432,3 +432,40 @@ void GestorPompas::crearRayo(const Pompa& b) {
 void GestorPompas::soltarAgua(const Pompa& b, bool haciaDerecha) {
     agua.iniciar(b.destino.x, b.destino.y, haciaDerecha);
 }
+
+void GestorPompas::copiarEn(std::unique_ptr<GestorPompas>& copia) const {
+    if (copia)
+        *copia = *this;
+    else
+        copia.reset(new GestorPompas(*this));
+    copia->separarListas();
+}
+
+void GestorPompas::restaurar(const GestorPompas& copia) {
+    MarcoNivel* const marcoPropio = marco;
+    Mapa* const mapaPropio = mapa;
+    *this = copia;
+    marco = marcoPropio;
+    mapa = mapaPropio;
+    separarListas();
+    for (const auto& e : enemigos) e->mundo = this;
+}
+
+void GestorPompas::separarListas() {
+    // Each enemy met is cloned once, so one held both by a bubble and by the
+    // list is still one.
+    std::vector<std::pair<const Enemigo*, std::shared_ptr<Enemigo>>> clones;
+    const auto propio = [&clones](const std::shared_ptr<Enemigo>& e) -> std::shared_ptr<Enemigo> {
+        if (!e) return nullptr;
+        for (const auto& [original, clon] : clones)
+            if (original == e.get()) return clon;
+        clones.emplace_back(e.get(), e->clonar());
+        return clones.back().second;
+    };
+    for (auto& e : enemigos) e = propio(e);
+    for (auto& p : pompas) {
+        p = std::make_shared<Pompa>(*p);
+        p->enemigo = propio(p->enemigo);
+    }
+    for (auto& f : frutas) f = std::make_shared<Frutas>(*f);
+}

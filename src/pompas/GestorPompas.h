@@ -33,8 +33,13 @@ public:
     static constexpr std::size_t MAX_POMPAS_NIVEL = 48;
 
     GestorPompas();
-    GestorPompas(const GestorPompas&) = delete;
-    GestorPompas& operator=(const GestorPompas&) = delete;
+    // Copied only whole, by the two calls below: a plain copy would share
+    // its bubbles, enemies and fruits with the original.
+    // The world's state into `copia` (made when empty), sharing nothing with
+    // it; and back from such a copy. The frame, the map and each enemy's
+    // world stay this world's own.
+    void copiarEn(std::unique_ptr<GestorPompas>& copia) const;
+    void restaurar(const GestorPompas& copia);
 
     Sound sonidoRayo{};
     Sound sonidoMuerteEnemigo{};
@@ -93,6 +98,12 @@ public:
     // The enemy step: each enemy in list order is removed (quitar) or updated
     // and then collided with every block and the frame's walls.
     void actualizarEnemigos(Mapa& mapa, MarcoNivel& marco);
+    // Enemies caught by the water ride their segment (not in the boss level,
+    // where they are only marked); the others may be caught.
+    void llevarEnemigosEnAgua(bool nivelJefe);
+    // The lightning step: bolts fly, stun players, and kill the first enemy
+    // they touch (or wound the boss); finished bolts are erased.
+    void actualizarRayos();
     // Every enemy of the list, in order.
     void dibujarEnemigos() const;
     // The fruit step: finished fruits go, the others rise and find their block.
@@ -115,6 +126,12 @@ public:
     void dibujarPuntos() const;
 
 private:
+    GestorPompas(const GestorPompas&) = default;
+    GestorPompas& operator=(const GestorPompas&) = default;
+    // Every bubble, enemy and fruit replaced by a copy of its own; a trapped
+    // enemy still in the enemy list stays one object in both places.
+    void separarListas();
+
     Paredes paredes() const;
     void atrapar(Pompa& b);
     void apinar(std::size_t j);
@@ -124,6 +141,7 @@ private:
     void terminarNivel();
     void avanzarPrisa();
     void generarPompa();
+    void golpearConRayo(Rayo& rayo);
     void cerrarCadena(int& cadena, int& cadenaPrevia, bool jugador1);
     void mostrarBonoCadena(bool jugador1, int n);
 

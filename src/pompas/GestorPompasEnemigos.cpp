@@ -38,3 +38,45 @@ void GestorPompas::actualizarEnemigos(Mapa& mapa, MarcoNivel& marco) {
 void GestorPompas::dibujarEnemigos() const {
     for (std::size_t i = 0; i < enemigos.size(); ++i) enemigos[i]->dibujar();
 }
+
+void GestorPompas::llevarEnemigosEnAgua(bool nivelJefe) {
+    for (std::size_t i = 0; i < enemigos.size(); ++i) {
+        Enemigo& e = *enemigos[i];
+        if (!nivelJefe && e.enAgua) {
+            const int t = e.tramoAgua >= 0 && e.tramoAgua < Agua::TRAMOS ? e.tramoAgua : 0;
+            e.destino.x = agua.tramos[t].rect.x + agua.tramos[t].rect.width / 2;
+            e.destino.y = agua.tramos[t].rect.y - e.destino.height / 2;
+        } else {
+            e.atraparEnAgua(agua);
+        }
+    }
+}
+
+void GestorPompas::actualizarRayos() {
+    for (std::size_t i = 0; i < rayos.size();) {
+        Rayo& r = rayos[i];
+        if (r.quitar) {
+            rayos.erase(rayos.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        r.actualizar(estadoJ1, estadoJ2, silenciarEfectos);
+        if (!r.agotado) golpearConRayo(r);
+        ++i;
+    }
+}
+
+void GestorPompas::golpearConRayo(Rayo& r) {
+    for (const auto& pe : enemigos) {
+        Enemigo& e = *pe;
+        if (e.quitar || e.muriendo || e.ignoraRayos()) continue;
+        const float ry1 = r.destino.y - r.destino.height / 2, ry2 = r.destino.y + r.destino.height / 2;
+        if (!e.alcanzaFranjaVertical(ry1, ry2) || !r.alcanzaHorizontal(e.destino.x - e.destino.width / 2, e.destino.x + e.destino.width / 2))
+            continue;
+        sumarPuntos(r.deJugador1, 1000);
+        if (e.golpearConRayo(*this)) r.agotado = true;
+        r.impactando = 1;
+        r.fotograma = 0;
+        if (!silenciarEfectos) PlaySound(sonidoRayo);
+        return;
+    }
+}

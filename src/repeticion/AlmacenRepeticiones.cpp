@@ -27,11 +27,12 @@ bool esReplay(const std::string& nombre) {
     return nombre.size() > extension.size() && terminaEn(nombre, extension);
 }
 
-// A write of "x.spr" killed midway leaves "x.spr." and six letters or digits.
+// A write of "x.spr" killed midway leaves the game's own temporary file
+// beside it (see esTemporalDe).
 bool esTemporalDeReplay(const std::string& nombre) {
-    const std::size_t sufijo = 7;
-    return nombre.size() > sufijo && esReplay(nombre.substr(0, nombre.size() - sufijo)) &&
-           esTemporalDe(nombre, nombre.substr(0, nombre.size() - sufijo));
+    const std::size_t fin = nombre.find(".spr.");
+    return fin != std::string::npos && esReplay(nombre.substr(0, fin + 4)) &&
+           esTemporalDe(nombre, nombre.substr(0, fin + 4));
 }
 
 struct Entrada {

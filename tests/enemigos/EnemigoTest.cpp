@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "comun/Azar.h"
 #include "enemigos/Blanco.h"
 #include "enemigos/Bola.h"
 #include "enemigos/Boss.h"
@@ -210,7 +211,7 @@ TEST_F(EnemigoBase, ContactoYLadoDeUnBloque) {
 
 TEST_F(EnemigoBase, ElArcoDeMuerteTieneLaVelocidadDeDisenoConCualquierRandMax) {
     for (unsigned semilla = 1; semilla <= 200; ++semilla) {
-        std::srand(semilla);
+        azar().sembrar(semilla);
         auto e = robot(mundo.get());
         SCOPED_TRACE(semilla);
         EXPECT_GE(std::fabs(e->velMuerteX), 0.8f - 1e-4f);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "comun/Azar.h"
 #include "enemigos/Escena.h"
 #include "enemigos/Morado.h"
 #include "enemigos/Rosa.h"
@@ -23,11 +24,11 @@ protected:
     }
 };
 
-// A seed whose first roll (rand() % 100 + 1) is above 90, or at most 90.
+// A seed whose first roll (a number from 1 to 100) is above 90, or at most 90.
 unsigned semillaConTirada(bool alta) {
     for (unsigned s = 1;; ++s) {
-        std::srand(s);
-        if ((std::rand() % 100 + 1 > 90) == alta) return s;
+        Azar prueba(s);
+        if ((prueba.entero(100) + 1 > 90) == alta) return s;
     }
 }
 
@@ -62,7 +63,7 @@ TEST_F(Voladores, MoradoRebotaEnLosBloquesYEnDificilAVecesApuntaAlJugador) {
         mapa.bloques[0].escribirLadoEnemigo(0, c.lado);
         auto m = morado(400, 240, c.modo);
         jugador1(c.jugador.x, c.jugador.y);
-        std::srand(semillaConTirada(c.tiradaAlta));
+        azar().sembrar(semillaConTirada(c.tiradaAlta));
         paso();
         EXPECT_EQ(m->haciaDerecha, c.derecha);
         EXPECT_EQ(m->haciaArriba, c.arriba);

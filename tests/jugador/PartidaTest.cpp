@@ -231,7 +231,7 @@ TEST(Partida, ElPrimerNivelSeJuegaHastaSuFinSoplandoReventandoYComiendo) {
     EXPECT_GT(juego->mundo->marcador.puntosJ1, puntosAntes);
     // The next frame begins the change to level 2.
     juego->paso();
-    EXPECT_FALSE(juego->rondaActiva);
+    EXPECT_FALSE(juego->partida.rondaActiva);
     EXPECT_TRUE(juego->mapa.cambiando);
     entrada::soltarTodo();
     ventana::frameVacio();

@@ -107,7 +107,7 @@ TEST(AspectoJugadores, LaPielVisteEtiquetaIconosYPompasDeCadaJugador) {
             Recursos::textura(carpeta + (alternativa ? "pompa5.png" : "pompa2.png")).id};
         GeneradorPompas& generador = juego->mundo->generador;
         generador.establecerNivel(2);
-        std::srand(1);
+        azar().sembrar(1);
         std::set<unsigned> usadas;
         for (int f = 0; f < 20 * generador.nivel().generador.intervalo; ++f)
             if (auto p = generador.generar()) usadas.insert(p->textura.id);

@@ -11,7 +11,7 @@ TEST(Juego, ArrancaEnElTituloConElNivel1Listo) {
     auto juego = std::make_unique<Juego>();
     SetTargetFPS(0);
     EXPECT_EQ(juego->estadoJuego, ESTADO_TITULO);
-    EXPECT_TRUE(juego->rondaActiva);
+    EXPECT_TRUE(juego->partida.rondaActiva);
     EXPECT_FALSE(juego->mapa.bloques.empty());
     ventana::correrFrames(*juego, 10);
     EXPECT_EQ(juego->estadoJuego, ESTADO_TITULO);

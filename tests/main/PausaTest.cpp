@@ -40,7 +40,6 @@ class Pausa : public PartidaEnCarpeta {
 protected:
     void TearDown() override {
         Juego::lectorFoco = [] { return true; };
-        pausarReloj(false);
         PartidaEnCarpeta::TearDown();
     }
 

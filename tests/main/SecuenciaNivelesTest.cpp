@@ -115,7 +115,7 @@ TEST_F(SecuenciaNiveles, UnaPartidaGanadaDelNivel1AlJefeYDeVueltaAlTitulo) {
         // The change: the next level is loaded and starts scrolling in.
         j.paso();
         EXPECT_EQ(j.estadoJuego, n);
-        EXPECT_FALSE(j.rondaActiva);
+        EXPECT_FALSE(j.partida.rondaActiva);
         EXPECT_FALSE(m.nivelTerminado);
         EXPECT_TRUE(m.enemigos.empty());
         EXPECT_EQ(m.enemigosRestantes, datosNivel(n + 1).enemigosADerrotar);
@@ -133,7 +133,7 @@ TEST_F(SecuenciaNiveles, UnaPartidaGanadaDelNivel1AlJefeYDeVueltaAlTitulo) {
         // One frame later: the next roster glides in and the banner is armed.
         j.paso();
         EXPECT_EQ(j.estadoJuego, n + 1);
-        EXPECT_TRUE(j.rondaActiva);
+        EXPECT_TRUE(j.partida.rondaActiva);
         EXPECT_EQ(tiposEnemigos(), tiposRoster(n + 1));
         EXPECT_TRUE(m.frutas.empty());
         EXPECT_EQ(j.mapa.textoRonda,

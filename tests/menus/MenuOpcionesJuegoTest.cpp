@@ -260,7 +260,7 @@ TEST_F(OpcionesEnElJuego, EnterSobreUnControlOSinPoderEscribirTambienSale) {
     // the same (the factory file's IA_mode=1 was clicked to 0).
     EXPECT_EQ(juego->aviso[0], "Could not save config.ini");
     EXPECT_EQ(juego->opciones.ajustes.iaMode, 0);
-    EXPECT_EQ(juego->modoEnemigos, 0);
+    EXPECT_EQ(juego->partida.modoEnemigos, 0);
     capturar("aviso_guardado_fallido");
     for (int i = 0; i < Juego::FRAMES_AVISO - 2; ++i) frame();
     EXPECT_GT(juego->framesAviso, 0);
@@ -341,7 +341,7 @@ TEST_F(OpcionesEnElJuego, SoloConElTecladoCadaOpcionCambiaSeGuardaYSigueAlArranc
     EXPECT_EQ(juego->jugador1.teclas.saltar, KEY_F3);
     EXPECT_EQ(juego->creditos.teclaMoneda, KEY_F9);
     EXPECT_EQ(juego->teclaJugar1, KEY_F10);
-    EXPECT_EQ(juego->modoEnemigos, 1);
+    EXPECT_EQ(juego->partida.modoEnemigos, 1);
     EXPECT_TRUE(juego->mapa.estiloPlano);
     EXPECT_TRUE(juego->jugador2.controladoPorIA);
     EXPECT_TRUE(juego->jugador1.aspectoAlternativo);

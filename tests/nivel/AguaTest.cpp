@@ -15,6 +15,7 @@ namespace {
 class EnemigoQuieto : public Enemigo {
 public:
     explicit EnemigoQuieto(Rectangle r) { destino = r; }
+    std::shared_ptr<Enemigo> clonar() const override { return std::make_shared<EnemigoQuieto>(*this); }
     void actualizar(const Rectangle&, const Rectangle&) override {}
     void dibujar() const override {}
     void comprobarSuelo() override {}

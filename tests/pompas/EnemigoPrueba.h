@@ -13,6 +13,8 @@ public:
 
     int actualizaciones = 0;
 
+    std::shared_ptr<Enemigo> clonar() const override { return std::make_shared<EnemigoPrueba>(*this); }
+
     void actualizar(const Rectangle&, const Rectangle&) override { ++actualizaciones; }
     void dibujar() const override { DrawRectanglePro(destino, pivote, 0, muriendo ? GRAY : ORANGE); }
     void comprobarSuelo() override {}

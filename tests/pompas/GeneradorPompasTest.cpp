@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "comun/Azar.h"
 #include "pompas/MundoPrueba.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST_F(GeneradorPompasTest, CadaNivelSueltaSusPompasCada300Frames) {
         {10, false, 0, 0, 0, 0, false, false, false},  // the boss level has no interval
         {255, false, 0, 0, 0, 0, false, false, false},
     };
-    std::srand(7);
+    azar().sembrar(7);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nivel);
         // Several rounds, so that both places and both kinds show up.

@@ -79,7 +79,7 @@ TEST_F(RepeticionAlmacen, ListaLasLegiblesDeLaMasNueva) {
     partida(5, 200);
     partida(3, 300);
     const std::string dir = almacen.carpeta + "/";
-    std::ofstream(dir + "20300101-000000.spr.Ab12Cd") << "half";
+    std::ofstream(dir + "20300101-000000.spr.spumora-guardando-Ab12Cd.tmp") << "half";
     std::ofstream(dir + "notas.txt") << "x";
     std::ofstream(dir + "rota.spr") << "[replay]\nformat = 1\n";
     fs::create_directory(dir + "carpeta.spr");
@@ -97,23 +97,27 @@ TEST_F(RepeticionAlmacen, DosPartidasDelMismoSegundoSeGuardanAmbas) {
 
 // 26 games: the 20 newest stay, and of the older ones those whose player's
 // score and initials hold a place in the table; anything unreadable and a
-// fresh temporary file stay untouched, an old temporary file goes.
+// fresh temporary file stay untouched, an old temporary file goes, a
+// person's own copy stays.
 TEST_F(RepeticionAlmacen, PodarGuardaLasVeinteUltimasYLasDeLaTabla) {
     for (int s = 0; s < 26; ++s) partida(s, 1000 + static_cast<std::uint32_t>(s), s == 1 || s == 2 ? "ABC" : "");
     // Game 3 scored as a table place but without initials: not its game.
     const std::vector<PuestoTabla> tabla = {{"ABC", 1001}, {"ABC", 1002}, {"XYZ", 1003}, {"ABC", 1001}};
     const std::string dir = almacen.carpeta + "/";
     std::ofstream(dir + "nueva.spr") << "[replay]\nformat = 9\n";
-    std::ofstream(dir + "20300101-000000.spr.Ab12Cd") << "half";
-    std::ofstream(dir + "20300101-000000.spr.Zz99Yy") << "half";
-    fechar(dir + "20300101-000000.spr.Zz99Yy", 1000);
+    std::ofstream(dir + "20300101-000000.spr.spumora-guardando-Ab12Cd.tmp") << "half";
+    std::ofstream(dir + "20300101-000000.spr.spumora-guardando-Zz99Yy.tmp") << "half";
+    fechar(dir + "20300101-000000.spr.spumora-guardando-Zz99Yy.tmp", 1000);
+    // A person's own copy, however old, is no temporary file of the game's.
+    std::ofstream(dir + "20270115-080003.spr.Zz99Yy") << "mine";
+    fechar(dir + "20270115-080003.spr.Zz99Yy", 1000);
 
     almacen.podar(tabla);
 
     std::set<std::string> quedan;
     for (const auto& e : fs::directory_iterator(almacen.carpeta)) quedan.insert(e.path().filename().string());
-    std::set<std::string> esperados = {"nueva.spr", "20300101-000000.spr.Ab12Cd", "20270115-080001.spr",
-                                       "20270115-080002.spr"};
+    std::set<std::string> esperados = {"nueva.spr", "20300101-000000.spr.spumora-guardando-Ab12Cd.tmp",
+                                       "20270115-080003.spr.Zz99Yy", "20270115-080001.spr", "20270115-080002.spr"};
     for (int s = 6; s < 26; ++s) esperados.insert("20270115-0800" + std::string(s < 10 ? "0" : "") + std::to_string(s) + ".spr");
     EXPECT_EQ(quedan, esperados);
 }

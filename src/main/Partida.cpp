@@ -1,0 +1,284 @@
+#include "main/Partida.h"
+
+#include <ctime>
+
+#include "comun/Recursos.h"
+#include "enemigos/Alineacion.h"
+#include "nivel/TablaNiveles.h"
+
+Partida::Partida()
+    : contadorVida(40.0f, 0.0f),
+      marco(datosNivel(1).ruta("bloque_grande.png"), 40.0f, 0.0f, 1),
+      mapa(datosNivel(1).ruta("bloque_pequeno.png"), datosNivel(1).ruta("mapa.txt"), 40.0f, 0.0f, 1),
+      mundo(std::make_unique<GestorPompas>()),
+      jugador1(2.0f, 4.0f, 2.0f, 60, {750, 50, 32, 32}, mundo.get(), true),
+      jugador2(2.0f, 4.0f, 2.0f, 60, {750, 50, 32, 32}, mundo.get(), false),
+      azar(semillaDelReloj()),
+      jugador1Nuevo(jugador1),
+      jugador2Nuevo(jugador2),
+      aguaNueva({-100, -100, GetScreenHeight() / 34.6f, 61.5f}, true, Recursos::textura("resources/agua.png"),
+                static_cast<int>(mapa.bloques.size())) {
+    activar();
+    aguaNueva.activa = false;
+    mundo->agua = aguaNueva;
+    mundo->marco = &marco;
+    mundo->mapa = &mapa;
+}
+
+Partida::~Partida() {
+    usarAzar(nullptr);
+    usarReloj(nullptr);
+}
+
+void Partida::activar() {
+    usarAzar(&azar);
+    usarReloj(&reloj);
+}
+
+std::uint64_t Partida::semillaDelReloj() { return static_cast<std::uint64_t>(std::time(nullptr)); }
+
+void Partida::empezar(int jugadores, std::uint64_t semilla) {
+    azar.sembrar(semilla);
+    reloj = RelojPartida{};
+    nivel = 1;
+    terminada = completada = false;
+    renovarJugador(jugador1, jugador1Nuevo);
+    renovarJugador(jugador2, jugador2Nuevo);
+    GestorPompas& m = *mundo;
+    m.agua = aguaNueva;
+    m.agua.fijarCantidadBloques(static_cast<int>(mapa.bloques.size()));
+    m.rayos.clear();
+    m.estadoJ1 = m.estadoJ2 = EstadoJugador{};
+    m.cadenaJ1 = m.cadenaPreviaJ1 = m.cadenaJ2 = m.cadenaPreviaJ2 = 0;
+    m.tiempoPuntosJ1 = m.tiempoPuntosJ2 = 0;
+    m.posicionPuntos = Rectangle{};
+    poblarPrimerNivel();
+    mundo->marcador.jugador1Activo = true;
+    if (jugadores == 2) unirJugador2();
+    mapa.mostrarRonda(1);
+    // Both fly in from the top-right corner to their spawn points.
+    jugador1.destino = {750, 50, 32, 32};
+    if (jugadores == 2) jugador2.destino = {750, 50, 32, 32};
+    for (Jugador* j : {&jugador1, &jugador2}) {
+        j->ultimoAncho = 800;
+        j->ultimoAlto = 450;
+        j->reiniciarAparicion();
+    }
+}
+
+void Partida::unirJugador2() {
+    mundo->marcador.jugador2Activo = true;
+    contadorVida.dosJugadores = true;
+}
+
+// The frame the world reports a level cleared loads the next one (or ends the
+// game after the boss); the frame after it lets the new enemies in; the
+// others are ordinary play.
+void Partida::avanzar(const Intencion& intencion1, const Intencion& intencion2) {
+    reloj.avanzar();
+    if (mundo->nivelTerminado) {
+        if (datosNivel(nivel).esJefe())
+            ganar();
+        else
+            cambiarNivel(nivel);
+        return;
+    }
+    if (!rondaActiva) {
+        prepararNivel(nivel + 1);
+        return;
+    }
+    jugarNivel(intencion1, intencion2);
+}
+
+void Partida::fotograma(const Intencion& intencion1, const Intencion& intencion2) {
+    avanzar(intencion1, intencion2);
+    prepararDibujo();
+    terminarDibujo();
+}
+
+void Partida::jugarNivel(const Intencion& intencion1, const Intencion& intencion2) {
+    // The computer player decides its moves in its own update and keeps
+    // reading the real "jump held", as bubbles always have.
+    jugador1.tomarIntencion(intencion1);
+    jugador2.tomarIntencion(intencion2);
+    puntosInicioJ1 = mundo->marcador.puntosJ1;
+    puntosInicioJ2 = mundo->marcador.puntosJ2;
+    marco.calcularMarco();
+    mapa.actualizar();
+    mundo->marcador.actualizar();
+    actualizarJugador(jugador1);
+    if (contadorVida.dosJugadores) actualizarJugador(jugador2);
+    mundo->agua.actualizar(mapa, marco.anchoPared, marco.paredDerecha);
+    mundo->actualizar();
+    mundo->llevarEnemigosEnAgua(datosNivel(nivel).esJefe());
+    mundo->actualizarEnemigos(mapa, marco);
+    mundo->actualizarFrutas(mapa);
+    mundo->actualizarRayos();
+    contadorVida.vidasJ1 = jugador1.vidas;
+    contadorVida.vidasJ2 = jugador2.vidas;
+    avisarPrisa();
+    if (perdida()) terminada = true;
+    if (mundo->marcador.ganaVidaExtra(puntosInicioJ1, mundo->marcador.puntosJ1)) ++jugador1.vidas;
+    if (mundo->marcador.ganaVidaExtra(puntosInicioJ2, mundo->marcador.puntosJ2)) ++jugador2.vidas;
+}
+
+// The hurry-up the world raised this frame: the ghost sound, the blinking
+// warning and the hurry track, once per hurry-up.
+void Partida::avisarPrisa() {
+    if (!mundo->prisaActivada) return;
+    mapa.musica.iniciarAviso();
+    mundo->prisaActivada = false;
+}
+
+// The frame the world reports level n cleared: level n + 1 is loaded and the
+// old one starts scrolling away; nothing else moves this frame.
+void Partida::cambiarNivel(int n) {
+    const DatosNivel& siguiente = datosNivel(n + 1);
+    mundo->prepararNivel(siguiente.enemigosADerrotar, siguiente.limitePrisa);
+    if (siguiente.esJefe()) mapa.musica.musicaJefe = true;
+    mundo->generador.establecerNivel(n);
+    marco.cambiarNivel(siguiente.ruta("bloque_grande.png"), n + 1);
+    mapa.cambiarNivel(siguiente.ruta("bloque_pequeno.png"), siguiente.ruta("mapa.txt"));
+    jugador1.nivel = jugador2.nivel = n;
+    contadorVida.esconderAviso();
+    jugador1.entrada = jugador2.entrada = 2;
+    rondaActiva = false;
+    // The stream keeps running into the next level and meets its blocks.
+    mundo->agua.fijarCantidadBloques(static_cast<int>(mapa.bloquesSiguientes.size()));
+}
+
+// The frame after a level change: level m's enemies start gliding in.
+void Partida::prepararNivel(int m) {
+    nivel = m;
+    if (datosNivel(m).esJefe()) jugador1.rondaJefe = jugador2.rondaJefe = true;
+    crearEnemigosNivel(m);
+    mundo->frutas.clear();
+    rondaActiva = true;
+    mapa.mostrarRonda(m);
+}
+
+// The boss is defeated: the results show every level cleared.
+void Partida::ganar() {
+    completada = terminada = true;
+    mundo->frutas.clear();
+}
+
+// The game is over when player 1 has finished dying with no lives left and,
+// in a two-player game, player 2 too.
+bool Partida::perdida() const {
+    const auto fuera = [](const Jugador& j) { return j.muerteTerminada && j.vidas == 0; };
+    return fuera(jugador1) && (!contadorVida.dosJugadores || fuera(jugador2));
+}
+
+// A player's frame: its own update, every block in list order, the walls,
+// then the water: a player in it rides its carrier segment.
+void Partida::actualizarJugador(Jugador& jugador) {
+    jugador.actualizar();
+    for (Bloque& b : mapa.bloques) jugador.colisionarPlataforma(b);
+    jugador.limitarParedes(marco);
+    Agua& agua = mundo->agua;
+    if (jugador.enAgua) {
+        jugador.velocidadSubida = 0;
+        jugador.destino.x = agua.tramos[agua.indicePortador].rect.x;
+        jugador.destino.y = agua.tramos[agua.indicePortador].rect.y;
+    } else if (agua.activa) {
+        jugador.enAgua = agua.atraparJugador(jugador.destino, jugador.graciaAgua);
+    }
+}
+
+void Partida::reiniciar() {
+    Marcador& m = mundo->marcador;
+    m.jugador1Activo = false;
+    reiniciarJugador(jugador1);
+    jugador2.rondaJefe = false;
+    if (m.jugador2Activo) {
+        m.jugador2Activo = false;
+        contadorVida.dosJugadores = false;
+        reiniciarJugador(jugador2);
+    }
+    m.puntosJ1 = 0;
+    m.puntosJ2 = 0;
+    // Neither player is in the new game's world until it plays: what the last
+    // game left there (a player's place, its death) must not steer enemies.
+    mundo->estadoJ1 = EstadoJugador{};
+    mundo->estadoJ2 = EstadoJugador{};
+    jugador1.nivel = jugador2.nivel = 0;
+    const DatosNivel& primero = datosNivel(1);
+    marco.reiniciar(primero.ruta("bloque_grande.png"), 1);
+    mapa.reiniciar(primero.ruta("bloque_pequeno.png"), primero.ruta("mapa.txt"));
+    mapa.musica.musicaJefe = false;
+    nivel = 1;
+    terminada = completada = false;
+    poblarPrimerNivel();
+}
+
+void Partida::poblarPrimerNivel() {
+    const DatosNivel& primero = datosNivel(1);
+    mundo->prepararNivel(primero.enemigosADerrotar, primero.limitePrisa);
+    mundo->generador.establecerNivel(0);
+    crearEnemigosNivel(1);
+}
+
+// A player as a new game finds it: two lives, flying in again from the corner.
+void Partida::reiniciarJugador(Jugador& j) {
+    j.vidas = 2;
+    j.destino = {750, 50, 32, 32};
+    j.ultimoAncho = 800;
+    j.ultimoAlto = 450;
+    j.entrada = 2;
+    j.columna = 0;
+    j.animacion = 0;
+    j.muerto = j.muerteTerminada = false;
+    j.tamanoNormal = true;
+    j.rondaJefe = false;
+}
+
+void Partida::renovarJugador(Jugador& j, const Jugador& nuevo) {
+    Jugador renovado = nuevo;
+    renovado.teclas = j.teclas;
+    renovado.aspectoAlternativo = j.aspectoAlternativo;
+    renovado.silenciarEfectos = j.silenciarEfectos;
+    renovado.controladoPorIA = j.controladoPorIA;
+    j = renovado;
+}
+
+// The roster of a level, appended to the world's enemy list in table order.
+void Partida::crearEnemigosNivel(int n) { Alineacion::crear(n, *mundo, modoEnemigos); }
+
+bool Partida::jugadorEnPantalla(const Jugador& j) const {
+    return !j.muerteTerminada && (&j == &jugador1 || contadorVida.dosJugadores);
+}
+
+// The scroll, the prompt and the pop-ups count drawn frames of a level.
+void Partida::prepararDibujo() {
+    marco.avanzarCambio();
+    mapa.avanzarCambio();
+    contadorVida.avanzarAviso();
+    for (Jugador* j : {&jugador1, &jugador2})
+        if (jugadorEnPantalla(*j)) j->elegirFotograma();
+    mundo->elegirFotogramasPompas();
+    mundo->avanzarPuntos();
+}
+
+void Partida::terminarDibujo() {
+    mapa.terminarCambio();
+    marco.terminarCambio();
+}
+
+void Partida::dibujar() const {
+    marco.dibujarIzquierda();
+    mapa.dibujar();
+    marco.dibujarDerecha();
+    mundo->agua.dibujar();
+    for (const Jugador* j : {&jugador1, &jugador2})
+        if (jugadorEnPantalla(*j)) j->dibujar();
+    mundo->dibujarPompas();
+    mundo->dibujarEnemigos();
+    mundo->dibujarFrutas();
+    for (const Rayo& r : mundo->rayos) r.dibujar();
+    mundo->dibujarPuntos();
+    // The score line and the spare lives stay in front of everything.
+    mapa.dibujarEncima();
+    mundo->marcador.dibujar();
+    contadorVida.dibujar();
+}
