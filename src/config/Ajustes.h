@@ -62,6 +62,7 @@ public:
     int volumen = 0;      // master volume in tenths
     int muteEffects = 0;
     int gameMode = 0;     // 1: the computer plays player 2
+    int partner = 1;      // which computer player: 0 classic, 1 smart
 
     bool operator==(const Ajustes& otro) const;
     bool operator!=(const Ajustes& otro) const { return !(*this == otro); }

@@ -178,6 +178,7 @@ void Juego::aplicarAjustes() {
         j.silenciarEfectos = sinEfectos;
     }
     jugador2.controladoPorIA = a.gameMode != 0;
+    tipoCompanero = a.gameMode != 0 ? a.partner : COMPANERO_CLASICO;
     ponerAspecto(a.altSkins != 0);
 }
 
@@ -428,6 +429,11 @@ void Juego::jugarNivel() {
 void Juego::leerIntenciones() {
     jugador1.tomarIntencion(unirIntenciones(intencionDelTeclado(jugador1.teclas), intencionDelMando(0, botones[0])));
     jugador2.tomarIntencion(unirIntenciones(intencionDelTeclado(jugador2.teclas), intencionDelMando(1, botones[1])));
+    // The demo keeps the classic computer players, which replay the same from its seed.
+    jugador1.companeroListo = !enDemo && ambosCompaneros;
+    jugador2.companeroListo = !enDemo && jugador2.controladoPorIA && (ambosCompaneros || tipoCompanero == COMPANERO_LISTO);
+    if (jugador1.companeroListo) jugador1.tomarIntencion(companeros[0].decidir(jugador1, *mundo));
+    if (jugador2.companeroListo) jugador2.tomarIntencion(companeros[1].decidir(jugador2, *mundo));
 }
 
 // True while play is paused: this frame moves nothing of the world, the

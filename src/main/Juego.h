@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "comun/Mando.h"
+#include "jugador/Companero.h"
 #include "jugador/Jugador.h"
 #include "main/Creditos.h"
 #include "menus/MenuOpciones.h"
@@ -75,6 +76,12 @@ public:
     std::unique_ptr<GestorPompas> mundo;
     Jugador jugador1;
     Jugador jugador2;
+    // The smart computer partners, one per player.
+    Companero companeros[2];
+    // Both players the smart partner's (tests and tools; not in the menus).
+    bool ambosCompaneros = false;
+    // Which computer player the settings chose for player 2 (a TipoCompanero).
+    int tipoCompanero = COMPANERO_CLASICO;
     // The ten best scores, read with the high score.
     TablaRecords records;
     EntradaIniciales iniciales;

@@ -25,6 +25,7 @@ constexpr int COLUMNA_GRUPO[NUM_GRUPOS] = {0, 0, 1, 1, 1, 1, 0, 0};
 constexpr const char* MODOS_VENTANA[] = {"Windowed", "Full-screen", "Full-windowed"};
 constexpr const char* MODOS_IA[] = {"Original", "Dificil"};
 constexpr const char* APAGADO_ENCENDIDO[] = {"OFF", "ON"};
+constexpr const char* COMPANEROS[] = {"classic", "smart"};
 constexpr const char* ESTILOS_MAPA[] = {"2.5D", "2D"};
 // The mute settings show whether the sound plays: 0 reads "ON".
 constexpr const char* SILENCIO[] = {"ON", "OFF"};
@@ -114,6 +115,8 @@ constexpr FilaMenu FILAS[MenuOpciones::NUM_FILAS] = {
     {GRUPO_JUEGO, "Tipo de mapa", -1, OPCION_MAPA, &Ajustes::map2d, 2, etiquetaDe<ESTILOS_MAPA>, REGLA_CICLO,
      SIN_EFECTO, true, false, -1},
     {GRUPO_JUEGO, "IA P2", -1, OPCION_IA_J2, &Ajustes::gameMode, 2, etiquetaDe<APAGADO_ENCENDIDO>, REGLA_CICLO,
+     SIN_EFECTO, true, false, -1},
+    {GRUPO_JUEGO, "Partner", -1, OPCION_COMPANERO, &Ajustes::partner, 2, etiquetaDe<COMPANEROS>, REGLA_CICLO,
      SIN_EFECTO, true, false, -1},
 };
 

@@ -26,6 +26,7 @@ enum OpcionMenu : int {
     OPCION_VOLUMEN_MAS,
     OPCION_EFECTOS,
     OPCION_IA_J2,
+    OPCION_COMPANERO,
     NUM_OPCIONES
 };
 
@@ -63,7 +64,7 @@ struct DisenoOpciones {
     int ladoBoton = 0;        // side of the "-" and "+" squares
     int yPie = 0;             // first footer line
     int yGrupo[NUM_GRUPOS] = {};
-    int yFila[NUM_TECLAS + NUM_BOTONES + 10] = {};
+    int yFila[NUM_TECLAS + NUM_BOTONES + 11] = {};
 };
 
 // The options screen (game state 12): one menu of items in groups, worked
@@ -97,7 +98,7 @@ public:
     // Every item in focus order: the players' keys and pad buttons, the
     // arcade keys, then the settings (the "-" and "+" buttons belong to the
     // volume item).
-    static constexpr int NUM_FILAS = NUM_TECLAS + NUM_BOTONES + 10;
+    static constexpr int NUM_FILAS = NUM_TECLAS + NUM_BOTONES + 11;
     ElementoMenu elementoFila(int fila) const;
     // The key slot (teclas) or pad button slot (botones) a row changes, or -1.
     static int teclaDeFila(int fila);
