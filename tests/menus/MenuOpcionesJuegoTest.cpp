@@ -365,7 +365,7 @@ TEST_F(OpcionesEnElJuego, EscVuelveAlTituloSinGuardarNada) {
     clic(OPCION_MAPA);
     ASSERT_EQ(GetScreenWidth(), 1024);
     apuntarFuera();
-    juego->opciones.foco = MenuOpciones::NUM_FILAS - 1;  // IA P2
+    juego->opciones.foco = MenuOpciones::NUM_FILAS - 2;  // IA P2, above Partner
     tecla(KEY_SPACE);
     EXPECT_EQ(juego->opciones.ajustes.gameMode, 1);
     juego->opciones.foco = TECLA_SALTAR_J1;
