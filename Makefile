@@ -9,7 +9,7 @@ MAKEFLAGS  += --no-print-directory
 XRUN       := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
 
 .PHONY: all deps build build-san run test check test-normal test-san assets bench soak fuzz clean install package partner \
-	web serve-web test-web bench-web
+	web serve-web test-web bench-web serve-online
 
 all: build
 
@@ -99,8 +99,8 @@ FUZZ_SECONDS ?= 600
 BUILD_FUZZ   ?= build-fuzz
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPUMORA_FUZZ=ON >/dev/null
-	@cmake --build $(BUILD_FUZZ) -j$(JOBS) --target fuzz_ini fuzz_mapa
-	@for t in ini mapa; do \
+	@cmake --build $(BUILD_FUZZ) -j$(JOBS) --target fuzz_ini fuzz_mapa fuzz_paquete fuzz_repeticion
+	@for t in ini mapa paquete repeticion; do \
 	  rm -rf $(BUILD_FUZZ)/corpus_$$t && mkdir -p $(BUILD_FUZZ)/corpus_$$t && cp tests/fuzz/corpus_$$t/* $(BUILD_FUZZ)/corpus_$$t/; \
 	  echo "fuzz: $$t for $(FUZZ_SECONDS) s"; \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
@@ -108,6 +108,13 @@ fuzz: deps
 	    -artifact_prefix=$(BUILD_FUZZ)/ $(BUILD_FUZZ)/corpus_$$t || exit 1; \
 	  $(BUILD_FUZZ)/fuzz_$$t -merge=1 tests/fuzz/corpus_$$t $(BUILD_FUZZ)/corpus_$$t >/dev/null 2>&1; \
 	done
+
+# The rooms and relay server for online games (Ctrl+C stops). It listens on
+# 127.0.0.1 unless ONLINE_HOST says otherwise (0.0.0.0: every interface).
+ONLINE_PORT ?= 8765
+ONLINE_HOST ?= 127.0.0.1
+serve-online: deps
+	node server/principal.mjs --port $(ONLINE_PORT) --host $(ONLINE_HOST)
 
 # The browser build: the same game compiled by Emscripten into a page in
 # $(BUILD_WEB)/pagina (index.html, .js, .wasm and .data). scripts/install-web-deps.sh

@@ -7,6 +7,8 @@
 //   - peak resident memory of a whole game (a fresh process);
 //   - memory of saving the settings into a hostile 10 MB config.ini made of
 //     section headers (a fresh process);
+//   - the time per megabyte of reading hostile settings files (a 1.6 MB key
+//     of "\\=" escapes, 10 MB of section headers) against an eighth of them;
 //   - the process's CPU share at the game's own frame rate in play, paused,
 //     and with the window out of focus.
 // The results end in a table (Markdown) with the target of each measure.
@@ -30,6 +32,7 @@
 #include "Dibujos.h"
 #include "Escena.h"
 #include "config/Ajustes.h"
+#include "config/ArchivoIni.h"
 #include "harness/AjustesGuardados.h"
 #include "harness/Entrada.h"
 #include "harness/JugadorAleatorio.h"
@@ -61,6 +64,12 @@ long picoResidenteKB() { return memoriaKB("VmHWM:"); }
 
 bool jugando(int estado) { return estado >= ESTADO_NIVEL_1 && estado <= ESTADO_JEFE; }
 
+// SPUMORA_BENCH_BREVE set: every benchmark runs a few iterations only (the
+// test run does so, so that the benchmarks keep building and running); the
+// figures then mean nothing.
+bool breve() { return std::getenv("SPUMORA_BENCH_BREVE") != nullptr; }
+int iteraciones(int completas) { return breve() ? std::max(1, completas / 100) : completas; }
+
 // ---------------------------------------------------------------------------
 // Child processes: what a player meets from the shell.
 
@@ -77,17 +86,23 @@ int arranque(int tubo) {
     return 0;
 }
 
-// The same for a bare raylib window that only clears its first frame: what
-// the window, the GL driver and the audio device cost before the game does anything.
+// The same for a bare raylib window that opens the audio device and draws one
+// full-window texture in its first frame: what the window, the GL driver (which
+// compiles its texture path at the first textured frame) and the audio device
+// cost before the game does anything.
 int arranqueDesnudo(int tubo) {
     SetTraceLogLevel(LOG_WARNING);
     InitWindow(800, 450, "Spumora");
     InitAudioDevice();
+    const Texture2D imagen = LoadTexture("resources/main_menu/menu_1.png");
     BeginDrawing();
     ClearBackground(BLACK);
+    DrawTexturePro(imagen, {0, 0, static_cast<float>(imagen.width), static_cast<float>(imagen.height)},
+                   {0, 0, 800, 450}, {0, 0}, 0, WHITE);
     EndDrawing();
     const char listo = 'x';
     if (write(tubo, &listo, 1) != 1) return 1;
+    UnloadTexture(imagen);
     if (IsAudioDeviceReady()) CloseAudioDevice();
     CloseWindow();
     return 0;
@@ -144,7 +159,7 @@ int partidaEntera(int tubo) {
             }
             juego->jugador1.vidas = std::max(juego->jugador1.vidas, 1);
             juego->jugador2.vidas = std::max(juego->jugador2.vidas, 1);
-            if (++framesNivel % 600 == 0) {
+            if (++framesNivel % (breve() ? 60 : 600) == 0) {
                 juego->mundo->nivelTerminado = true;
                 ++nivelesTerminados;
             }
@@ -168,7 +183,7 @@ int ajustesHostiles(int tubo) {
     long bytes = 0;
     {
         std::ofstream archivo(ruta, std::ios::binary);
-        for (long i = 0; bytes < 10L * 1000 * 1000; ++i) {
+        for (long i = 0; bytes < (breve() ? 1L : 10L) * 1000 * 1000; ++i) {
             const std::string cabecera = "[s" + std::to_string(i) + "]\n";
             archivo << cabecera;
             bytes += static_cast<long>(cabecera.size());
@@ -181,6 +196,71 @@ int ajustesHostiles(int tubo) {
     if (!guardado) return 1;
     const std::string salida = std::to_string(bytes / 1024) + " " + std::to_string(crecimiento);
     return write(tubo, salida.c_str(), salida.size()) == static_cast<ssize_t>(salida.size()) ? 0 : 1;
+}
+
+// ---------------------------------------------------------------------------
+// Reading hostile settings files: a key of many "\\=" escapes and a file of
+// section headers, each at full size and at an eighth of it. Read in linear
+// time, a byte of the large file costs what a byte of the small one does.
+
+double segundosDeHilo() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct ArchivoHostil {
+    const char* nombre;
+    std::size_t bytes;  // full size
+    std::string (*hacer)(std::size_t bytes);
+};
+
+std::string claveDeEscapes(std::size_t bytes) {
+    std::string t = "[a]\n";
+    t.reserve(bytes + 8);
+    while (t.size() < bytes) t += "\\=";
+    return t + "=1\n";
+}
+
+std::string cabeceras(std::size_t bytes) {
+    std::string t;
+    t.reserve(bytes + 16);
+    for (long i = 0; t.size() < bytes; ++i) t += "[s" + std::to_string(i) + "]\n";
+    return t;
+}
+
+const ArchivoHostil ARCHIVOS_HOSTILES[] = {
+    {"a 1.6 MB key of \"\\=\" escapes", 1600 * 1000, claveDeEscapes},
+    {"10 MB of section headers", 10 * 1000 * 1000, cabeceras},
+};
+
+// Seconds per megabyte of reading each file: [file][0 small, 1 full].
+double segundosPorMB[2][2] = {};
+
+void leerAjustesHostiles(benchmark::State& state) {
+    const int archivo = static_cast<int>(state.range(0));
+    const int completo = static_cast<int>(state.range(1));
+    const ArchivoHostil& hostil = ARCHIVOS_HOSTILES[archivo];
+    const std::filesystem::path ruta =
+        std::filesystem::temp_directory_path() / ("spumora_bench_lectura_" + std::to_string(getpid()) + ".ini");
+    const std::size_t bytes = breve() ? hostil.bytes / 10 : hostil.bytes;
+    const std::string texto = hostil.hacer(completo ? bytes : bytes / 8);
+    std::ofstream(ruta, std::ios::binary) << texto;
+    std::vector<double> muestras;
+    for (auto _ : state) {
+        DocumentoIni documento;
+        // The CPU time of the reading thread: other work on the machine does not count.
+        const double c0 = segundosDeHilo();
+        ArchivoIni(ruta.string()).leer(documento);
+        const double s = segundosDeHilo() - c0;
+        state.SetIterationTime(s);
+        muestras.push_back(s);
+        benchmark::DoNotOptimize(documento.tamano());
+    }
+    std::filesystem::remove(ruta);
+    segundosPorMB[archivo][completo] = mediana(muestras) / (static_cast<double>(texto.size()) / 1e6);
+    state.counters["mediana_ms"] = mediana(muestras) * 1e3;
+    state.counters["ms_por_MB"] = segundosPorMB[archivo][completo] * 1e3;
 }
 
 // Runs this program again in a child mode; returns what it wrote and the
@@ -386,7 +466,7 @@ void cpuPorModo(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = Reloj::now();
         const double c0 = segundosDeCpu();
-        while (segundosDesde(t0) < 4.0) juego->paso();
+        while (segundosDesde(t0) < (breve() ? 0.2 : 4.0)) juego->paso();
         parte = (segundosDeCpu() - c0) / segundosDesde(t0);
         pausado = juego->pausado;
         state.SetIterationTime(segundosDesde(t0));
@@ -421,15 +501,24 @@ void imprimirTabla() {
     };
     fila("800 × 450", r.juego800, r.desnudo800, ratio800, r.cuenta800);
     fila("1920 × 1080", r.juego1080, r.desnudo1080, ratio1080, r.cuenta1080);
-    std::printf("| Start-up to the first presented frame (median; a bare raylib window: %.0f ms) | %.0f ms | "
-                "≤ 300 ms | %s |\n",
-                r.arranqueDesnudo * 1e3, r.arranque * 1e3, cumple(r.arranque <= 0.3));
+    const double ratioArranque = r.arranqueDesnudo > 0 ? r.arranque / r.arranqueDesnudo : 0;
+    std::printf("| Start-up to the first presented frame (median): game %.0f ms, bare raylib window with audio "
+                "and one full-window texture %.0f ms | %.2f × bare | ≤ 1.1 × bare | %s |\n",
+                r.arranque * 1e3, r.arranqueDesnudo * 1e3, ratioArranque,
+                cumple(ratioArranque > 0 && ratioArranque <= 1.1));
     std::printf("| Peak resident memory of a whole game | %.1f MB | ≤ 150 MB | %s |\n", r.picoKB / 1024.0,
                 cumple(r.picoKB <= 150 * 1024));
     const double veces = r.ajustesKB > 0 ? static_cast<double>(r.guardarAjustesKB) / r.ajustesKB : 0;
     std::printf("| Memory a settings save adds at its peak, config.ini of %.1f MB of section headers | %.1f MB "
                 "(%.1f × the file) | ≤ 10 × the file | %s |\n",
                 r.ajustesKB / 1024.0, r.guardarAjustesKB / 1024.0, veces, cumple(r.ajustesKB > 0 && veces <= 10));
+    for (int a = 0; a < 2; ++a) {
+        const double pequeno = segundosPorMB[a][0], grande = segundosPorMB[a][1];
+        const double ratio = pequeno > 0 ? grande / pequeno : 0;
+        std::printf("| Reading %s (CPU time): %.0f ms per MB, an eighth of it %.0f ms per MB | %.2f × | ≤ 3 × "
+                    "(linear; quadratic gives 8 ×) | %s |\n",
+                    ARCHIVOS_HOSTILES[a].nombre, grande * 1e3, pequeno * 1e3, ratio, cumple(ratio > 0 && ratio <= 3));
+    }
     std::printf("| CPU share at 60 fps in play, busiest scene, 800 × 450 | %.1f %% of a core | — | — |\n",
                 r.cpu[0] * 100);
     const char* modos[] = {"", "paused", "unfocused (10 fps, paused)"};
@@ -462,20 +551,24 @@ int main(int argc, char** argv) {
         empezarPartida(*juego);
 
         benchmark::RegisterBenchmark("logica_de_un_frame", logicaDeUnFrame)
-            ->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
-        for (auto [ancho, alto, iteraciones] : {std::tuple{800, 450, 1200}, std::tuple{1920, 1080, 480}}) {
+            ->UseManualTime()->Iterations(iteraciones(20000))->Unit(benchmark::kMicrosecond);
+        for (auto [ancho, alto, veces] : {std::tuple{800, 450, 1200}, std::tuple{1920, 1080, 480}}) {
             benchmark::RegisterBenchmark("frame_del_juego", frameDelJuego)
-                ->Args({ancho, alto})->UseManualTime()->Iterations(iteraciones)->Unit(benchmark::kMillisecond);
+                ->Args({ancho, alto})->UseManualTime()->Iterations(iteraciones(veces))->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark("frame_desnudo", frameDesnudo)
-                ->Args({ancho, alto})->UseManualTime()->Iterations(iteraciones)->Unit(benchmark::kMillisecond);
+                ->Args({ancho, alto})->UseManualTime()->Iterations(iteraciones(veces))->Unit(benchmark::kMillisecond);
         }
         // 0: the game; 1: a bare raylib window.
         benchmark::RegisterBenchmark("arranque", arranqueHastaElPrimerFrame)
-            ->Arg(0)->Arg(1)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+            ->Arg(0)->Arg(1)->UseManualTime()->Iterations(iteraciones(10))->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("memoria_de_una_partida", memoriaDeUnaPartida)
             ->Iterations(1)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("memoria_de_guardar_ajustes_hostiles", memoriaDeGuardarAjustesHostiles)
             ->Iterations(1)->Unit(benchmark::kMillisecond);
+        // Which file (0 escapes, 1 headers), and 0 an eighth of it or 1 all of it.
+        benchmark::RegisterBenchmark("leer_ajustes_hostiles", leerAjustesHostiles)
+            ->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(breve() ? 1 : 5)
+            ->Unit(benchmark::kMillisecond);
         // 0: playing; 1: paused; 2: out of focus.
         benchmark::RegisterBenchmark("cpu_por_modo", cpuPorModo)
             ->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,9 @@
 # icons, AppStream metadata, manual page and the package's documents.
 include(GNUInstallDirs)
 
-set(SPUMORA_VERSION 1.0.0)
+# The version is written once, in the game's own code.
+file(STRINGS ${CMAKE_SOURCE_DIR}/src/comun/Version.h SPUMORA_VERSION REGEX "VERSION_JUEGO = ")
+string(REGEX REPLACE ".*\"(.*)\".*" "\\1" SPUMORA_VERSION "${SPUMORA_VERSION}")
 set(SPUMORA_DATOS ${CMAKE_INSTALL_DATAROOTDIR}/games/spumora)
 set(SPUMORA_DOC ${CMAKE_INSTALL_DATAROOTDIR}/doc/spumora)
 

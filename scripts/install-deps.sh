@@ -19,12 +19,24 @@ as_root() {
 
 # --- Debian packages ---------------------------------------------------------
 PACKAGES="g++ make cmake pkg-config libsdl2-dev libgl-dev xvfb xauth xdotool \
-    libgtest-dev libbenchmark-dev cppcheck clang libclang-rt-14-dev x11-apps imagemagick \
+    libgtest-dev libbenchmark-dev libenet-dev cppcheck clang libclang-rt-14-dev x11-apps imagemagick \
     dpkg-dev patch ca-certificates file desktop-file-utils appstream-util lintian"
 if [ "${1:-}" = assets ]; then PACKAGES="$PACKAGES lame"; fi
 
+# The online rooms' server (server/) runs on Node.js; npm may come with another
+# build of Node.js, the commands are what count.
+command -v node >/dev/null 2>&1 || PACKAGES="$PACKAGES nodejs"
+command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
+
 # shellcheck disable=SC2086
 install_packages install-deps $PACKAGES
+
+# --- npm's ws for the rooms' server --------------------------------------------
+if ! cmp -s "$ROOT/server/package-lock.json" "$ROOT/server/node_modules/.package-lock.json.instalado"; then
+    echo "install-deps: installing the rooms' server's npm packages"
+    (cd "$ROOT/server" && npm ci --no-audit --no-fund --loglevel=error >/dev/null) || fail "npm ci in server"
+    cp "$ROOT/server/package-lock.json" "$ROOT/server/node_modules/.package-lock.json.instalado"
+fi
 
 # --- raylib ------------------------------------------------------------------
 # Built from Debian's unstable source package with our fixes to it

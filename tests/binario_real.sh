@@ -50,7 +50,8 @@ grep -q '^high_score=45678' config.ini || { cat config.ini; falla "the high scor
 grep -q '^play1=49' config.ini || { cat config.ini; falla "the settings were not written on ENTER"; }
 [ -L config.ini ] || falla "saving replaced the symbolic link config.ini by a file"
 grep -q '^play1=49' guardado/mis_ajustes.ini || falla "the save did not reach the link's target"
-[ "$(ls guardado)" = "mis_ajustes.ini" ] || { ls -la guardado .; falla "a temporary file was left behind"; }
+# (Beside the lock file of the saves, which stays.)
+[ "$(ls guardado | grep -v '[.]spumora-lock$')" = "mis_ajustes.ini" ] || { ls -la guardado .; falla "a temporary file was left behind"; }
 
 # A coin and the start key: level 1.
 tecla 5

@@ -15,7 +15,9 @@ inline bool entreAbierto(double a, double v, double b) { return a < v && v < b; 
 // v between a and b, both edges included.
 inline bool entreCerrado(double a, double v, double b) { return a <= v && v <= b; }
 
-// A point inside a corner-based rectangle, edges included.
+// A point inside a corner-based rectangle, edges included: the one hit test
+// of every clickable item of the menus, so a press on an item's last column
+// or row of pixels counts (raylib's own test leaves them out).
 inline bool dentroConBordes(Vector2 p, Rectangle r) {
     return entreCerrado(r.x, p.x, r.x + r.width) && entreCerrado(r.y, p.y, r.y + r.height);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/Aviso.h"
 #include "comun/Recursos.h"
 
 namespace {
@@ -38,8 +39,7 @@ Tabla medirAtlas() {
     int* codigos = LoadCodepoints(caracteres.c_str(), &cantidad);
     if (cantidad > 0 && codigos[cantidad - 1] == '\n') --cantidad;
     if (atlas.data == nullptr || atlas.height != ALTO_LINEA || cantidad == 0 || atlas.width != cantidad * ANCHO_CELDA) {
-        std::fprintf(stderr, "Spumora: the font %s (with %s) cannot be used; texts are drawn with raylib's own\n",
-                     RUTA_ATLAS, RUTA_LISTA);
+        avisar("the font %s (with %s) cannot be used; texts are drawn with raylib's own", RUTA_ATLAS, RUTA_LISTA);
     } else {
         t.glifos.push_back({' ', 0, 0, ANCHO_ESPACIO, {}});
         t.recs.push_back({0, 0, ANCHO_ESPACIO, 0});

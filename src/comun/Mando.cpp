@@ -1,12 +1,11 @@
 #include "comun/Mando.h"
 
 #include <cctype>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <vector>
 
+#include "comun/ArchivoRegular.h"
+#include "comun/Aviso.h"
 #include "raylib.h"
 
 namespace {
@@ -128,28 +127,33 @@ bool lineaMapeoValida(const std::string& linea) {
 
 int cargarMapeosMandos(const std::string& texto, const std::string& origen) {
     std::stringstream flujo(texto);
-    int cargados = 0, numero = 0;
+    int cargados = 0, numero = 0, sobrantes = 0;
     for (std::string linea; std::getline(flujo, linea);) {
         ++numero;
         linea = sinEspaciosFinales(linea);
         if (linea.empty() || linea[0] == '#') continue;
+        // Each mapping SDL takes costs a search through the ones it holds.
+        if (cargados == MAPEOS_MAXIMOS && lineaMapeoValida(linea)) {
+            ++sobrantes;
+            continue;
+        }
         if (lineaMapeoValida(linea) && SetGamepadMappings(linea.c_str()) != 0) {
             ++cargados;
             continue;
         }
-        std::fprintf(stderr, "spumora: %s, linea %d: no es un mapeo de mando valido; se ignora\n",
-                     origen.c_str(), numero);
+        avisar("%s, line %d: not a pad mapping; skipped", origen.c_str(), numero);
     }
+    if (sobrantes > 0)
+        avisar("%s: %d pad mappings past the first %d skipped", origen.c_str(), sobrantes, MAPEOS_MAXIMOS);
     return cargados;
 }
 
 int cargarArchivoMapeos(const std::string& ruta) {
-    std::ifstream archivo(ruta, std::ios::binary);
-    if (!archivo) {
-        std::fprintf(stderr, "spumora: no se pudo leer %s; solo se usaran los mandos que ya se conocen\n",
-                     ruta.c_str());
+    std::string texto;
+    if (!leerArchivoRegular(ruta, TAMANO_MAXIMO_MAPEOS, texto)) {
+        avisar("cannot read %s (a regular file of at most %zu bytes); only the pads already known are used",
+               ruta.c_str(), TAMANO_MAXIMO_MAPEOS);
         return 0;
     }
-    const std::string texto{std::istreambuf_iterator<char>(archivo), {}};
     return cargarMapeosMandos(texto, ruta);
 }

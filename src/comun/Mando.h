@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "comun/Intencion.h"
@@ -42,10 +43,15 @@ inline constexpr int MANDOS = 2;
 
 // Loads controller mappings in SDL's database format, one per line ('#'
 // starts a comment). A line that is not a mapping is told on standard error
-// with its number and skipped; the others are loaded. Returns how many were
-// loaded.
+// with its number and skipped; the others are loaded, up to MAPEOS_MAXIMOS
+// (SDL searches the mappings it holds for each new one: more would freeze the
+// start-up; the rest are told in one line and skipped). Returns how many
+// were loaded.
+inline constexpr int MAPEOS_MAXIMOS = 1000;
 int cargarMapeosMandos(const std::string& texto, const std::string& origen);
-// The same, from a file; a missing file is told and loads nothing.
+// The same, from a file. A file that is missing, not a regular file or
+// larger than TAMANO_MAXIMO_MAPEOS is told and loads nothing.
+inline constexpr std::size_t TAMANO_MAXIMO_MAPEOS = 1024 * 1024;
 int cargarArchivoMapeos(const std::string& ruta);
 
 // A mapping line is well formed: a 32-digit hexadecimal GUID, a name, then

@@ -3,7 +3,8 @@
 #include <map>
 #include <memory>
 
-#include <sys/stat.h>
+#include "comun/ArchivoRegular.h"
+#include "comun/Aviso.h"
 
 namespace {
 
@@ -18,12 +19,8 @@ Cache& cache() {
     return c;
 }
 
-// Only a regular file is loaded: a folder loads nothing useful, and a pipe or
-// a device would block the start-up waiting for data that never comes.
-bool existe(const std::string& ruta) {
-    struct stat info {};
-    return stat(ruta.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
+// Only a regular file is loaded (see ArchivoRegular.h).
+bool existe(const std::string& ruta) { return esArchivoRegular(ruta); }
 
 }  // namespace
 
@@ -61,6 +58,16 @@ Music* musica(const std::string& ruta) {
     Music* resultado = m.get();
     musicas.emplace(ruta, std::move(m));
     return resultado;
+}
+
+void iconoVentana(const std::string& ruta) {
+    if (!existe(ruta)) {
+        avisar("the window icon %s cannot be read", ruta.c_str());
+        return;
+    }
+    Image icono = LoadImage(ruta.c_str());
+    SetWindowIcon(icono);
+    UnloadImage(icono);
 }
 
 bool hayAudio() { return IsAudioDeviceReady(); }

@@ -16,6 +16,10 @@ Sound sonido(const std::string& ruta);
 // the stream, so every user of a path must share the same one.
 Music* musica(const std::string& ruta);
 
+// Gives the open window the picture of a PNG file as its icon; a file that
+// is missing or not a regular file is told on standard error and left out.
+void iconoVentana(const std::string& ruta);
+
 // Whether raylib's audio device opened (there may be no sound card).
 bool hayAudio();
 

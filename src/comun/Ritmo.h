@@ -9,6 +9,9 @@ public:
     explicit Ritmo(double periodoMs = 1000.0 / 60.0);
 
     bool toca(double ahoraMs);
+    // A slower or faster pace from now on (the game speed assist), without
+    // a step owed being lost or doubled.
+    void fijarPeriodo(double periodoMs) { periodo = periodoMs; }
 
 private:
     double periodo;

@@ -1,10 +1,13 @@
 #include "config/Ajustes.h"
 
+#include <iterator>
 #include <string>
 
+#include "comun/Asistencias.h"
 #include "comun/Mando.h"
 #include "config/ArchivoIni.h"
 #include "config/Numeros.h"
+#include "config/Textos.h"
 #include "raylib.h"
 
 namespace {
@@ -59,7 +62,11 @@ constexpr ClaveAjuste CLAVES[] = {
     {"gamepad", "p2_spit", SIN_TECLA, nullptr, BOTON_MINIMO, BOTON_MAXIMO, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT, BOTON_ESCUPIR_J2},
     {"gamepad", "p2_start", SIN_TECLA, nullptr, BOTON_MINIMO, BOTON_MAXIMO, GAMEPAD_BUTTON_MIDDLE_RIGHT, BOTON_START_J2},
     {"gamepad", "p2_coin", SIN_TECLA, nullptr, BOTON_MINIMO, BOTON_MAXIMO, GAMEPAD_BUTTON_MIDDLE_LEFT, BOTON_MONEDA_J2},
+    {"language", "language", SIN_TECLA, &Ajustes::idioma, 0, Textos::NUM_IDIOMAS - 1, Textos::INGLES},
+    {"assists", "game_speed", SIN_TECLA, &Ajustes::velocidad, 0, NUM_VELOCIDADES - 1, 0},
+    {"assists", "flashes", SIN_TECLA, &Ajustes::destellos, 0, NUM_DESTELLOS - 1, DESTELLOS_COMPLETOS},
 };
+constexpr const ClaveAjuste& CLAVE_IDIOMA = CLAVES[std::size(CLAVES) - 3];
 
 int& campoDe(Ajustes& ajustes, const ClaveAjuste& clave) {
     if (clave.tecla != SIN_TECLA) return ajustes.teclas[clave.tecla];
@@ -77,6 +84,7 @@ bool valorValido(const DocumentoIni& documento, const ClaveAjuste& clave, int& v
     int leido = 0;
     if (texto == nullptr || !leerEntero32(*texto, leido)) return false;
     if (leido < clave.minimo || leido > clave.maximo) return false;
+    if (clave.tecla != SIN_TECLA && teclaDePausa(leido)) return false;
     valor = leido;
     return true;
 }
@@ -95,9 +103,13 @@ bool Ajustes::operator==(const Ajustes& otro) const {
     return true;
 }
 
+bool teclaDePausa(int tecla) { return tecla == KEY_P || tecla == KEY_ESCAPE; }
+
 const Resolucion TablaResoluciones::entradas[TablaResoluciones::cantidad] = {
     {800, 450, "800x450"},   {800, 600, "800x600"},   {900, 600, "900x600"},
     {1024, 768, "1024x768"}, {1280, 720, "1280x720"}, {1920, 1080, "1920x1080"},
+    // Last, so the older files' indices keep their sizes.
+    {1280, 800, "1280x800"},
 };
 
 const Resolucion& TablaResoluciones::de(int indice) {
@@ -118,17 +130,21 @@ void leerAjustes(Ajustes& ajustes, const std::string& ruta, const std::string& r
         campo = clave.fabrica;
         if (!valorValido(documento, clave, campo)) valorValido(fabrica, clave, campo);
     }
+    // The first start speaks the player's language.
+    int idioma = 0;
+    if (!valorValido(documento, CLAVE_IDIOMA, idioma) && !valorValido(fabrica, CLAVE_IDIOMA, idioma))
+        ajustes.idioma = Textos::idiomaDelEntorno();
     if (ajustes.altMusic == 1 && ajustes.altSkins == 1) ajustes.altMusic = 2;
     aplicarVolumen(ajustes.volumen);
 }
 
 bool guardarAjustes(const Ajustes& ajustes, const std::string& ruta) {
-    const ArchivoIni archivo(ruta);
-    DocumentoIni documento;
-    archivo.leer(documento);  // keeps the high score and anything else the file holds
-    for (const ClaveAjuste& clave : CLAVES)
-        documento.seccion(clave.seccion).valor(clave.clave) = std::to_string(campoDe(ajustes, clave));
-    return archivo.escribir(documento);
+    // Keeps the high score and anything else the file holds, also what
+    // another copy of the game stored since this one read it.
+    return ArchivoIni(ruta).actualizar([&](DocumentoIni& documento) {
+        for (const ClaveAjuste& clave : CLAVES)
+            documento.seccion(clave.seccion).valor(clave.clave) = std::to_string(campoDe(ajustes, clave));
+    });
 }
 
 void aplicarVolumen(int volumen) {

@@ -4,11 +4,12 @@
 
 #include "config/Almacen.h"
 
-// The player's settings: the eleven control keys, ten options and both
-// players' pad buttons, kept in "config.ini" (sections p1, p2, global,
-// screen, sound and gamepad) beside the high score, which has its own section
-// and is never touched here. A file from before the pads had their section
-// reads with the factory buttons.
+// The player's settings: the eleven control keys, ten options, both
+// players' pad buttons, the language and the assists, kept in "config.ini"
+// (sections p1, p2, global, screen, sound, gamepad, language and assists)
+// beside the high score, which has its own section and is never touched
+// here. A file from before a section existed reads with its factory values;
+// one without a language takes the language of the environment.
 
 inline constexpr const char* RUTA_AJUSTES = CARPETA_GUARDADO "config.ini";
 inline constexpr const char* RUTA_AJUSTES_FABRICA = "config_default.ini";
@@ -63,10 +64,18 @@ public:
     int muteEffects = 0;
     int gameMode = 0;     // 1: the computer plays player 2
     int partner = 1;      // which computer player: 0 classic, 1 smart
+    int idioma = 0;       // Textos::Idioma
+    int velocidad = 0;    // index into VELOCIDADES (comun/Asistencias.h)
+    int destellos = 0;    // Destellos
 
     bool operator==(const Ajustes& otro) const;
     bool operator!=(const Ajustes& otro) const { return !(*this == otro); }
 };
+
+// P and Escape pause the game wherever it plays: a control given one of
+// them would never act, so none may have them (a file that gives one reads
+// as the factory key, the options screen refuses them).
+bool teclaDePausa(int tecla);
 
 // One window size the options screen offers.
 struct Resolucion {
@@ -77,7 +86,7 @@ struct Resolucion {
 
 class TablaResoluciones {
 public:
-    static constexpr int cantidad = 6;
+    static constexpr int cantidad = 7;
     static const Resolucion entradas[cantidad];
 
     // The entry of an index; anything outside the table gives the first one.
@@ -90,7 +99,7 @@ Ajustes ajustesDeFabrica();
 // Replaces every field by the file's value. A key that is missing, not a
 // number or outside its valid range takes the value of the factory file
 // instead, or, when that one cannot give it either, the built-in factory
-// value; the other keys keep what the file says. Key codes are valid from 0
+// value (a control key that pauses the game counts as not valid); the other keys keep what the file says. Key codes are valid from 0
 // to 511, pad buttons from 1 to 17. Then alt_music 1 with alt_skins 1 becomes 2, and the master volume
 // follows volumen.
 void leerAjustes(Ajustes& ajustes, const std::string& ruta,

@@ -6,16 +6,21 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <random>
 #include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "comun/ArchivoRegular.h"
+#include "comun/Aviso.h"
 #include "config/Almacen.h"
 #include "config/Carpetas.h"
 #include "config/Texto.h"
@@ -27,10 +32,22 @@ const char kMarcaBom[] = "\xEF\xBB\xBF";
 // Seconds after which a temporary file of a save is surely abandoned.
 constexpr std::time_t kEdadTemporal = 60;
 
-// Whether a name is prefijo followed by the six characters mkstemp adds.
+// A save's temporary file is the file's name, this marker, six characters
+// mkstemps picks and this ending: a name no person gives a file, so the
+// clean-up at start never takes one of the player's own.
+const char kMarcaTemporal[] = ".spumora-guardando-";
+const char kFinTemporal[] = ".tmp";
+constexpr std::size_t kLargoFinTemporal = sizeof kFinTemporal - 1;
+// The lock file beside the settings file.
+const char kMarcaCerrojo[] = ".spumora-lock";
+
+// Whether a name is prefijo, six letters or digits and kFinTemporal.
 bool esTemporal(const std::string& nombre, const std::string& prefijo) {
-    if (nombre.size() != prefijo.size() + 6 || nombre.compare(0, prefijo.size(), prefijo) != 0) return false;
-    for (std::size_t i = prefijo.size(); i < nombre.size(); ++i) {
+    const std::size_t largo = prefijo.size() + 6 + kLargoFinTemporal;
+    if (nombre.size() != largo || nombre.compare(0, prefijo.size(), prefijo) != 0 ||
+        nombre.compare(prefijo.size() + 6, kLargoFinTemporal, kFinTemporal) != 0)
+        return false;
+    for (std::size_t i = prefijo.size(); i < prefijo.size() + 6; ++i) {
         const char c = nombre[i];
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
     }
@@ -86,7 +103,7 @@ public:
             unir(prefijo, finLinea, texto);
             return true;
         }
-        std::fprintf(stderr, "Spumora: the settings would grow past %zu bytes\n", ArchivoIni::tamanoMaximo);
+        avisar("the settings would grow past %zu bytes", ArchivoIni::tamanoMaximo);
         return false;
     }
 
@@ -125,21 +142,7 @@ private:
 
 // Whole content of a regular file, refusing anything larger than the limit.
 bool leerBytes(const std::string& ruta, std::string& bytes) {
-    struct stat info {};
-    if (stat(ruta.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    if (static_cast<unsigned long long>(info.st_size) > ArchivoIni::tamanoMaximo) return false;
-
-    std::ifstream entrada(ruta, std::ios::binary);
-    if (!entrada) return false;
-    bytes.clear();
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char bloque[64 * 1024];
-    // The file may grow after stat; the limit holds for what is actually read.
-    while (entrada.read(bloque, sizeof bloque) || entrada.gcount() > 0) {
-        bytes.append(bloque, static_cast<std::size_t>(entrada.gcount()));
-        if (bytes.size() > ArchivoIni::tamanoMaximo) return false;
-    }
-    return !entrada.bad();
+    return leerArchivoRegular(ruta, ArchivoIni::tamanoMaximo, bytes);
 }
 
 // A file's text as its lines are read: carriage returns and NUL bytes vanish
@@ -223,30 +226,77 @@ mode_t modoNuevoArchivo() {
 }
 
 // The file a save changes: a symbolic link is followed, so the link stays a
-// link and its target gets the new content.
+// link and its target gets the new content, also when the target does not
+// exist yet (the save then creates it). A loop of links is left as it is.
 std::string destinoDe(const std::string& ruta) {
-    struct stat info {};
-    if (lstat(ruta.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return ruta;
-    char* real = realpath(ruta.c_str(), nullptr);
-    if (real == nullptr) return ruta;
-    std::string destino(real);
-    std::free(real);
-    return destino;
+    std::string destino = ruta;
+    for (int saltos = 0; saltos < 40; ++saltos) {
+        struct stat info {};
+        if (lstat(destino.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return destino;
+        std::string enlace(PATH_MAX, '\0');
+        const ssize_t largo = readlink(destino.c_str(), &enlace[0], enlace.size());
+        if (largo <= 0 || static_cast<std::size_t>(largo) >= enlace.size()) return ruta;
+        enlace.resize(static_cast<std::size_t>(largo));
+        const std::size_t barra = destino.rfind('/');
+        // A relative target is relative to the link's own folder.
+        destino = enlace[0] == '/' || barra == std::string::npos ? enlace : destino.substr(0, barra + 1) + enlace;
+    }
+    return ruta;
+}
+
+bool escribirEn(int descriptor, std::size_t posicion, const std::string& bytes) {
+    std::size_t escrito = 0;
+    while (escrito < bytes.size()) {
+        const ssize_t n = ::pwrite(descriptor, bytes.data() + escrito, bytes.size() - escrito,
+                                   static_cast<off_t>(posicion + escrito));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        escrito += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool darPaso(int descriptor, const PasoEnSitio& paso) {
+    const bool hecho = paso.truncar ? ftruncate(descriptor, static_cast<off_t>(paso.posicion)) == 0
+                                    : escribirEn(descriptor, paso.posicion, paso.bytes);
+    // Each step is on the disk before the next begins.
+    return hecho && asentarArchivo(descriptor);
 }
 
 // When no temporary file can be made beside it (a folder the game may not
-// write in), the file is rewritten where it stands; its old bytes are read
-// first and put back if any write fails.
+// write in), the file is rewritten where it stands, step by step (see
+// pasosEnSitio); its old bytes are read first and put back if a step fails.
 bool escribirEnSitio(const std::string& ruta, const std::string& contenido) {
     const int descriptor = ::open(ruta.c_str(), O_RDWR | O_CLOEXEC);
     if (descriptor < 0) return false;
     std::string viejo;
     bool correcto = leerDescriptor(descriptor, viejo);
-    if (correcto && !sustituirContenido(descriptor, contenido)) {
-        sustituirContenido(descriptor, viejo);
-        correcto = false;
+    if (correcto) {
+        for (const PasoEnSitio& paso : pasosEnSitio(viejo, contenido)) {
+            if (darPaso(descriptor, paso)) continue;
+            sustituirContenido(descriptor, viejo);
+            correcto = false;
+            break;
+        }
     }
     return ::close(descriptor) == 0 && correcto;
+}
+
+// Creates, readable and writable by its owner only, a temporary file of a
+// name no other file has (kMarcaTemporal, six letters or digits, kFinTemporal)
+// beside the file; -1 when none can be made.
+int crearTemporal(const std::string& destino, std::string& nombre) {
+    static const char kLetras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::mt19937 azar(std::random_device{}());
+    std::uniform_int_distribution<std::size_t> letra(0, sizeof kLetras - 2);
+    for (int intento = 0; intento < 100; ++intento) {
+        std::string marca(6, 'x');
+        for (char& c : marca) c = kLetras[letra(azar)];
+        nombre = destino + kMarcaTemporal + marca + kFinTemporal;
+        const int descriptor = ::open(nombre.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+    return -1;
 }
 
 // Writes the content to a temporary file beside the target and renames it
@@ -263,10 +313,10 @@ bool reemplazarArchivo(const std::string& ruta, const std::string& contenido) {
     if (existe && access(destino.c_str(), W_OK) != 0) return false;
     const mode_t modo = existe ? (previo.st_mode & 07777) : modoNuevoArchivo();
     // The player's configuration folder is made by the first save.
-    if (!existe && !crearCarpetasDe(ruta)) return false;
+    if (!existe && !crearCarpetasDe(destino)) return false;
 
-    std::string nombre = destino + ".XXXXXX";
-    const int descriptor = mkstemp(&nombre[0]);
+    std::string nombre;
+    const int descriptor = crearTemporal(destino, nombre);
     if (descriptor < 0) return existe && S_ISREG(previo.st_mode) && escribirEnSitio(destino, contenido);
     bool correcto = fchmod(descriptor, modo) == 0 && escribirTodo(descriptor, contenido) &&
                     asentarArchivo(descriptor);
@@ -277,9 +327,34 @@ bool reemplazarArchivo(const std::string& ruta, const std::string& contenido) {
     return correcto;
 }
 
+// The lock of a read, change and write of one settings file, held while it
+// lives. Two copies of the game saving at once take turns.
+class Cerrojo {
+public:
+    explicit Cerrojo(const std::string& destino) {
+#ifndef __EMSCRIPTEN__
+        descriptor = ::open((destino + kMarcaCerrojo).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (descriptor < 0) return;
+        while (flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+        }
+#else
+        (void)destino;
+#endif
+    }
+    ~Cerrojo() {
+        // Closing the file releases the lock.
+        if (descriptor >= 0) ::close(descriptor);
+    }
+    Cerrojo(const Cerrojo&) = delete;
+    Cerrojo& operator=(const Cerrojo&) = delete;
+
+private:
+    int descriptor = -1;
+};
+
 // A save that fails says so: the player's settings or score were not stored.
 bool informar(bool correcto, const std::string& ruta) {
-    if (!correcto) std::fprintf(stderr, "Spumora: could not save \"%s\"\n", ruta.c_str());
+    if (!correcto) avisar("could not save \"%s\"", ruta.c_str());
     return correcto;
 }
 
@@ -465,6 +540,30 @@ LineaIni analizarLinea(const std::string& linea) {
     return resultado;
 }
 
+std::vector<PasoEnSitio> pasosEnSitio(const std::string& viejo, const std::string& nuevo) {
+    // The second copy: the new text past both texts' ends, after a line
+    // break (a byte-order mark counts only at the very start of a file).
+    const bool conMarca = nuevo.compare(0, 3, kMarcaBom) == 0;
+    const std::string copia = conMarca ? nuevo.substr(3) : nuevo;
+    const std::size_t lejos = std::max(viejo.size(), nuevo.size());
+    // First written with every line begun by ';': comments, so a kill leaves
+    // the old settings. (The bytes between the old end and it read as
+    // nothing: a file's gap is zero bytes, and the reader drops those.)
+    std::string comentada = "\n" + copia;
+    for (std::size_t i = 1; i < comentada.size(); ++i)
+        if (comentada[i - 1] == '\n' && comentada[i] != '\n') comentada[i] = ';';
+    return {
+        {lejos, std::move(comentada), false},
+        // The true lines over them: each line counts once its first byte is
+        // written, from the top, so every key reads old or new.
+        {lejos + 1, copia, false},
+        // The front: whatever a kill leaves there, the whole copy after it
+        // sets every key again.
+        {0, nuevo, false},
+        {nuevo.size(), std::string(), true},
+    };
+}
+
 ArchivoIni::ArchivoIni(std::string ruta) : ruta(std::move(ruta)) {}
 
 bool ArchivoIni::leer(DocumentoIni& documento) const {
@@ -500,11 +599,20 @@ bool ArchivoIni::escribir(const DocumentoIni& documento) const {
     return informar(reemplazarArchivo(ruta, contenido), ruta);
 }
 
+bool ArchivoIni::actualizar(const std::function<void(DocumentoIni&)>& cambiar) const {
+    if (ruta.empty()) return false;
+    const Cerrojo cerrojo(destinoDe(ruta));
+    DocumentoIni documento;
+    leer(documento);  // an unreadable or missing file gives an empty document
+    cambiar(documento);
+    return escribir(documento);
+}
+
 void ArchivoIni::limpiarTemporales() const {
     const std::string destino = destinoDe(ruta);
     const std::size_t barra = destino.rfind('/');
     const std::string carpeta = barra == std::string::npos ? "." : destino.substr(0, barra + 1);
-    const std::string prefijo = destino.substr(barra == std::string::npos ? 0 : barra + 1) + ".";
+    const std::string prefijo = destino.substr(barra == std::string::npos ? 0 : barra + 1) + kMarcaTemporal;
     DIR* dir = opendir(carpeta.c_str());
     if (dir == nullptr) return;
     const std::time_t ahora = std::time(nullptr);
@@ -518,4 +626,12 @@ void ArchivoIni::limpiarTemporales() const {
             ::unlink(ruta.c_str());
     }
     closedir(dir);
+}
+
+bool reemplazarArchivoEntero(const std::string& ruta, const std::string& contenido) {
+    return reemplazarArchivo(ruta, contenido);
+}
+
+bool esTemporalDe(const std::string& nombre, const std::string& nombreArchivo) {
+    return esTemporal(nombre, nombreArchivo + ".");
 }

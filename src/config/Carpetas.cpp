@@ -1,5 +1,6 @@
 #include "config/Carpetas.h"
 
+#include "comun/Aviso.h"
 #include "config/Almacen.h"
 
 #include <cerrno>
@@ -25,10 +26,14 @@ std::string variable(const char* nombre) {
     return valor ? valor : "";
 }
 
+bool tieneRecursos(const fs::path& carpeta) {
+    std::error_code error;
+    return fs::is_directory(carpeta / "resources", error);
+}
+
 bool tieneDatos(const fs::path& carpeta) {
     std::error_code error;
-    return fs::is_directory(carpeta / "resources", error) &&
-           fs::is_regular_file(carpeta / "config_default.ini", error);
+    return tieneRecursos(carpeta) && fs::is_regular_file(carpeta / "config_default.ini", error);
 }
 
 // The configuration base folder. An empty or relative $XDG_CONFIG_HOME is
@@ -56,10 +61,14 @@ EntornoCarpetas entornoDelProceso() {
     return entorno;
 }
 
-Carpetas buscarCarpetas(const EntornoCarpetas& entorno) {
+namespace {
+
+// The folders holding the data by the given test: the working folder first,
+// then the installed one.
+Carpetas buscarCon(const EntornoCarpetas& entorno, bool (*valeComoDatos)(const fs::path&)) {
     Carpetas carpetas;
     carpetas.probadas.push_back(entorno.trabajo);
-    if (tieneDatos(entorno.trabajo)) {
+    if (valeComoDatos(entorno.trabajo)) {
         carpetas.encontradas = carpetas.deFuente = true;
         carpetas.datos = entorno.trabajo;
         // In a browser the player's files live in the page's storage folder.
@@ -69,7 +78,7 @@ Carpetas buscarCarpetas(const EntornoCarpetas& entorno) {
     if (!entorno.ejecutable.empty()) {
         const fs::path instalada = (fs::path(entorno.ejecutable) / DATOS_INSTALADOS).lexically_normal();
         carpetas.probadas.push_back(instalada.string());
-        if (tieneDatos(instalada)) {
+        if (valeComoDatos(instalada)) {
             carpetas.encontradas = true;
             carpetas.datos = instalada.string();
         }
@@ -80,10 +89,22 @@ Carpetas buscarCarpetas(const EntornoCarpetas& entorno) {
     return carpetas;
 }
 
+}  // namespace
+
+Carpetas buscarCarpetas(const EntornoCarpetas& entorno) {
+    const Carpetas completas = buscarCon(entorno, tieneDatos);
+    if (completas.encontradas) return completas;
+    // Where no folder holds both, the pictures and sounds alone will do: the
+    // game then starts with its built-in factory settings.
+    Carpetas soloRecursos = buscarCon(entorno, tieneRecursos);
+    soloRecursos.sinFabrica = soloRecursos.encontradas;
+    return soloRecursos;
+}
+
 std::string mensajeSinDatos(const Carpetas& carpetas) {
     std::string lista;
     for (const std::string& carpeta : carpetas.probadas) lista += (lista.empty() ? "" : ", ") + carpeta;
-    return "Spumora: cannot find resources/ and config_default.ini; looked in: " + lista;
+    return "Spumora: cannot find the folder resources/; looked in: " + lista;
 }
 
 bool entrarEnCarpetaDeDatos(const Carpetas& carpetas) {
@@ -93,8 +114,10 @@ bool entrarEnCarpetaDeDatos(const Carpetas& carpetas) {
         std::fprintf(stderr, "%s\n", mensajeSinDatos(carpetas).c_str());
         return false;
     }
+    if (carpetas.sinFabrica)
+        avisar("no config_default.ini in %s: starting with the built-in factory settings", carpetas.datos.c_str());
     if (carpetas.ajustes.empty())
-        std::fprintf(stderr, "Spumora: neither HOME nor XDG_CONFIG_HOME is set: settings will not be saved\n");
+        avisar("neither HOME nor XDG_CONFIG_HOME is set: settings will not be saved");
     return true;
 }
 

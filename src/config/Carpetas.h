@@ -23,6 +23,7 @@ struct EntornoCarpetas {
 struct Carpetas {
     bool encontradas = false;
     bool deFuente = false;              // data found in the working folder
+    bool sinFabrica = false;            // resources/ found, but config_default.ini nowhere
     std::string datos;                  // the folder holding resources/ and config_default.ini
     std::string ajustes;                // config.ini; empty when there is nowhere to keep it
     std::vector<std::string> probadas;  // every folder looked in, in order
@@ -32,7 +33,9 @@ struct Carpetas {
 EntornoCarpetas entornoDelProceso();
 
 // Applies the rules above; looks at the file system only to see whether a
-// folder holds the data.
+// folder holds the data. When neither folder holds both resources/ and
+// config_default.ini, the first holding resources/ alone is the data folder
+// (sinFabrica: the game starts with its built-in factory settings).
 Carpetas buscarCarpetas(const EntornoCarpetas& entorno);
 
 // The one line that says where the data was looked for in vain.

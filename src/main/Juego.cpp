@@ -28,6 +28,7 @@ namespace {
 // standard output carries just the game's diagnostic lines.
 void registroRaylib(int nivel, const char* texto, va_list args) {
     if (nivel < LOG_WARNING) return;
+    std::fputs("Spumora: raylib: ", stderr);
     std::vfprintf(stderr, texto, args);
     std::fputc('\n', stderr);
 }
@@ -58,11 +59,7 @@ void abrirVentana(unsigned int banderas) {
 #ifndef __EMSCRIPTEN__
     // The desktop's icon of the game, also shown by the window (a browser tab
     // has no window icon).
-    if (FileExists(RUTA_ICONO)) {
-        Image icono = LoadImage(RUTA_ICONO);
-        SetWindowIcon(icono);
-        UnloadImage(icono);
-    }
+    Recursos::iconoVentana(RUTA_ICONO);
     // Pads SDL does not know by itself; a browser maps pads on its own.
     cargarArchivoMapeos(RUTA_MAPEOS);
 #endif
@@ -97,6 +94,7 @@ Juego::Juego(const std::string& rutaAjustes)
       records(rutaAjustes) {
     mundo->marcador = Marcador(mundo->marcador.divisorFuente, rutaAjustes);
     records.incluirRecord(mundo->marcador.record);
+    mundo->marcador.record = records.recordMostrado(mundo->marcador.record);
     mundo->agua = Agua({-100, -100, GetScreenHeight() / 34.6f, 61.5f}, true,
                        Recursos::textura("resources/agua.png"), static_cast<int>(mapa.bloques.size()));
     mundo->agua.activa = false;
@@ -635,6 +633,12 @@ void Juego::actualizarFinal() {
 
 void Juego::cerrarPartida() {
     anotarCandidatos();
+    // Stored before the reset reads level 1 again, under provisional initials
+    // until the players sign them.
+    for (const Candidato& c : candidatos)
+        records.anotarProvisional((c.jugador == 1 ? jugador1 : jugador2).controladoPorIA ? "CPU" : ultimasIniciales,
+                                  c.puntos);
+    guardarRecords();
     prepararNuevaPartida();
     siguienteEstado = siguienteCandidato() ? ESTADO_INICIALES : ESTADO_RECORDS;
 }
@@ -655,10 +659,10 @@ bool Juego::siguienteCandidato() {
     while (!candidatos.empty()) {
         const Candidato c = candidatos.front();
         candidatos.erase(candidatos.begin());
-        if (records.puesto(c.puntos) < 0) continue;
+        if (!records.pendiente(c.puntos)) continue;
         const Jugador& j = c.jugador == 1 ? jugador1 : jugador2;
         if (j.controladoPorIA) {
-            puestoResaltado = records.anotar("CPU", c.puntos);
+            puestoResaltado = records.firmar("CPU", c.puntos);
             continue;
         }
         iniciales.empezar(c.jugador, c.puntos, ultimasIniciales, j.teclas);
@@ -672,7 +676,6 @@ bool Juego::siguienteCandidato() {
 
 void Juego::guardarRecords() {
     if (records.guardar(mundo->marcador.record)) return;
-    std::fprintf(stderr, "spumora: no se pudo guardar la tabla de records en %s\n", records.rutaArchivo.c_str());
     mostrarAviso("No se pudo guardar la tabla de records", "Sigue en pantalla hasta cerrar el juego");
 }
 
@@ -682,7 +685,7 @@ void Juego::actualizarIniciales() {
     if (!iniciales.actualizar()) return;
     const std::string escritas = iniciales.resultado();
     if (!iniciales.agotado) ultimasIniciales = escritas;
-    puestoResaltado = records.anotar(escritas, iniciales.puntos);
+    puestoResaltado = records.firmar(escritas, iniciales.puntos);
     if (!siguienteCandidato()) siguienteEstado = ESTADO_RECORDS;
 }
 

@@ -5,6 +5,7 @@
 
 #include "raylib.h"
 #include "comun/Letras.h"
+#include "config/Textos.h"
 
 namespace {
 
@@ -73,5 +74,5 @@ void EntradaIniciales::dibujar() const {
     }
     const std::string tiempo = "TIME " + std::to_string((framesRestantes + 59) / 60);
     centrado(tiempo.c_str(), y + grande + s, s, LIGHTGRAY);
-    centrado("LEFT / RIGHT: LETTER    JUMP / ENTER: OK", H - 2 * s, s * 2 / 3, LIGHTGRAY);
+    centrado(Textos::c("iniciales.ayuda"), H - 2 * s, s * 2 / 3, LIGHTGRAY);
 }

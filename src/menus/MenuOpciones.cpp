@@ -8,30 +8,41 @@
 #include <string>
 #include <utility>
 
+#include "comun/Asistencias.h"
 #include "comun/Mando.h"
 #include "comun/Recursos.h"
 #include "comun/Letras.h"
 #include "config/ArchivoIni.h"
+#include "config/Textos.h"
 #include "menus/NombresTeclas.h"
-#include "menus/ZonaRaton.h"
+#include "comun/Geometria.h"
 
 namespace {
 
+// Texts are keys of the text tables (config/Textos.h), except where a
+// table below says its values read the same in every language.
 constexpr const char* TITULOS_GRUPOS[NUM_GRUPOS] = {
-    "Controles P1", "Controles P2", "Teclas arcade", "Pantalla", "Sonido", "Juego", "Mando P1", "Mando P2",
+    "opciones.grupo.controles_p1", "opciones.grupo.controles_p2", "opciones.grupo.teclas_arcade",
+    "opciones.grupo.pantalla",     "opciones.grupo.sonido",       "opciones.grupo.juego",
+    "opciones.grupo.mando_p1",     "opciones.grupo.mando_p2",     "opciones.grupo.asistencias",
 };
-constexpr int COLUMNA_GRUPO[NUM_GRUPOS] = {0, 0, 1, 1, 1, 1, 0, 0};
+constexpr int COLUMNA_GRUPO[NUM_GRUPOS] = {0, 0, 1, 1, 1, 1, 0, 0, 1};
 
-constexpr const char* MODOS_VENTANA[] = {"Windowed", "Full-screen", "Full-windowed"};
-constexpr const char* MODOS_IA[] = {"Original", "Dificil"};
-constexpr const char* APAGADO_ENCENDIDO[] = {"OFF", "ON"};
-constexpr const char* COMPANEROS[] = {"classic", "smart"};
-constexpr const char* ESTILOS_MAPA[] = {"2.5D", "2D"};
+constexpr const char* MODOS_VENTANA[] = {"opciones.ventana.0", "opciones.ventana.1", "opciones.ventana.2"};
+constexpr const char* MODOS_IA[] = {"opciones.ia.0", "opciones.ia.1"};
+constexpr const char* APAGADO_ENCENDIDO[] = {"opciones.no", "opciones.si"};
+constexpr const char* COMPANEROS[] = {"opciones.companero.0", "opciones.companero.1"};
 // The mute settings show whether the sound plays: 0 reads "ON".
-constexpr const char* SILENCIO[] = {"ON", "OFF"};
-constexpr const char* MUSICA_ALTERNATIVA[] = {"OFF", "ON", "ON"};
+constexpr const char* SILENCIO[] = {"opciones.si", "opciones.no"};
+constexpr const char* MUSICA_ALTERNATIVA[] = {"opciones.no", "opciones.si", "opciones.si"};
+constexpr const char* DESTELLOS[] = {"opciones.destellos.0", "opciones.destellos.1", "opciones.destellos.2"};
+static_assert(std::size(DESTELLOS) == NUM_DESTELLOS, "every flash setting has its text");
+// Alike in every language.
+constexpr const char* ESTILOS_MAPA[] = {"2.5D", "2D"};
 constexpr const char* VOLUMENES[] = {"00 %", "10 %", "20 %", "30 %", "40 %", "50 %",
                                      "60 %", "70 %", "80 %", "90 %", "100 %"};
+constexpr const char* VELOCIDADES_TEXTO[] = {"100 %", "75 %", "50 %"};
+static_assert(std::size(VELOCIDADES_TEXTO) == NUM_VELOCIDADES, "every speed has its text");
 
 template <std::size_t N>
 const char* etiqueta(const char* const (&tabla)[N], int valor) {
@@ -41,14 +52,20 @@ template <const auto& tabla>
 const char* etiquetaDe(int valor) {
     return etiqueta(tabla, valor);
 }
+template <const auto& tabla>
+const char* textoDe(int valor) {
+    return Textos::c(etiqueta(tabla, valor));
+}
 const char* etiquetaResolucion(int valor) { return TablaResoluciones::de(valor).etiqueta; }
+// Each language by its own name, so a player lost in another one finds theirs.
+const char* etiquetaIdioma(int valor) { return Textos::nombre(valor); }
 
 // How a step left (-1) or right (+1) changes a setting.
 enum Regla { REGLA_TECLA, REGLA_BOTON, REGLA_CICLO, REGLA_TOPE, REGLA_MUSICA_ALTERNATIVA };
 // What must follow the change at once.
-enum Efecto { SIN_EFECTO, EFECTO_VENTANA, EFECTO_VOLUMEN };
+enum Efecto { SIN_EFECTO, EFECTO_VENTANA, EFECTO_VOLUMEN, EFECTO_IDIOMA };
 
-// One item of the menu: its group, its label and how its value is read and
+// One item of the menu: its group, its label (a text key) and how its value is read and
 // changed. Control items name their slot in teclas (or botones), settings
 // their field.
 struct FilaMenu {
@@ -76,48 +93,54 @@ bool esControl(const FilaMenu& f) { return f.regla == REGLA_TECLA || f.regla == 
 
 // In focus order: the left column, then the right one.
 constexpr FilaMenu FILAS[MenuOpciones::NUM_FILAS] = {
-    control(GRUPO_CONTROLES_J1, "Izquierda P1", TECLA_IZQUIERDA_J1),
-    control(GRUPO_CONTROLES_J1, "Derecha P1", TECLA_DERECHA_J1),
-    control(GRUPO_CONTROLES_J1, "Saltar P1", TECLA_SALTAR_J1),
-    control(GRUPO_CONTROLES_J1, "Escupir P1", TECLA_ESCUPIR_J1),
-    control(GRUPO_CONTROLES_J2, "Izquierda P2", TECLA_IZQUIERDA_J2),
-    control(GRUPO_CONTROLES_J2, "Derecha P2", TECLA_DERECHA_J2),
-    control(GRUPO_CONTROLES_J2, "Saltar P2", TECLA_SALTAR_J2),
-    control(GRUPO_CONTROLES_J2, "Escupir P2", TECLA_ESCUPIR_J2),
-    botonMando(GRUPO_MANDO_J1, "Boton saltar P1", BOTON_SALTAR_J1),
-    botonMando(GRUPO_MANDO_J1, "Boton escupir P1", BOTON_ESCUPIR_J1),
-    botonMando(GRUPO_MANDO_J1, "Boton start P1", BOTON_START_J1),
-    botonMando(GRUPO_MANDO_J1, "Boton moneda P1", BOTON_MONEDA_J1),
-    botonMando(GRUPO_MANDO_J2, "Boton saltar P2", BOTON_SALTAR_J2),
-    botonMando(GRUPO_MANDO_J2, "Boton escupir P2", BOTON_ESCUPIR_J2),
-    botonMando(GRUPO_MANDO_J2, "Boton start P2", BOTON_START_J2),
-    botonMando(GRUPO_MANDO_J2, "Boton moneda P2", BOTON_MONEDA_J2),
-    control(GRUPO_TECLAS_ARCADE, "Insertar moneda", TECLA_MONEDA),
-    control(GRUPO_TECLAS_ARCADE, "Jugar 1P", TECLA_JUGAR_1),
-    control(GRUPO_TECLAS_ARCADE, "Jugar 2P", TECLA_JUGAR_2),
-    {GRUPO_PANTALLA, "Resolution", -1, OPCION_RESOLUCION, &Ajustes::resolution, TablaResoluciones::cantidad,
+    control(GRUPO_CONTROLES_J1, "opciones.izquierda_p1", TECLA_IZQUIERDA_J1),
+    control(GRUPO_CONTROLES_J1, "opciones.derecha_p1", TECLA_DERECHA_J1),
+    control(GRUPO_CONTROLES_J1, "opciones.saltar_p1", TECLA_SALTAR_J1),
+    control(GRUPO_CONTROLES_J1, "opciones.escupir_p1", TECLA_ESCUPIR_J1),
+    control(GRUPO_CONTROLES_J2, "opciones.izquierda_p2", TECLA_IZQUIERDA_J2),
+    control(GRUPO_CONTROLES_J2, "opciones.derecha_p2", TECLA_DERECHA_J2),
+    control(GRUPO_CONTROLES_J2, "opciones.saltar_p2", TECLA_SALTAR_J2),
+    control(GRUPO_CONTROLES_J2, "opciones.escupir_p2", TECLA_ESCUPIR_J2),
+    botonMando(GRUPO_MANDO_J1, "opciones.boton_saltar_p1", BOTON_SALTAR_J1),
+    botonMando(GRUPO_MANDO_J1, "opciones.boton_escupir_p1", BOTON_ESCUPIR_J1),
+    botonMando(GRUPO_MANDO_J1, "opciones.boton_start_p1", BOTON_START_J1),
+    botonMando(GRUPO_MANDO_J1, "opciones.boton_moneda_p1", BOTON_MONEDA_J1),
+    botonMando(GRUPO_MANDO_J2, "opciones.boton_saltar_p2", BOTON_SALTAR_J2),
+    botonMando(GRUPO_MANDO_J2, "opciones.boton_escupir_p2", BOTON_ESCUPIR_J2),
+    botonMando(GRUPO_MANDO_J2, "opciones.boton_start_p2", BOTON_START_J2),
+    botonMando(GRUPO_MANDO_J2, "opciones.boton_moneda_p2", BOTON_MONEDA_J2),
+    control(GRUPO_TECLAS_ARCADE, "opciones.moneda", TECLA_MONEDA),
+    control(GRUPO_TECLAS_ARCADE, "opciones.jugar_1", TECLA_JUGAR_1),
+    control(GRUPO_TECLAS_ARCADE, "opciones.jugar_2", TECLA_JUGAR_2),
+    {GRUPO_PANTALLA, "opciones.resolucion", -1, OPCION_RESOLUCION, &Ajustes::resolution, TablaResoluciones::cantidad,
      etiquetaResolucion, REGLA_CICLO, EFECTO_VENTANA, true, true, -1},
-    {GRUPO_PANTALLA, "Window mode", -1, OPCION_MODO_VENTANA, &Ajustes::screenMode, 3, etiquetaDe<MODOS_VENTANA>,
+    {GRUPO_PANTALLA, "opciones.modo_ventana", -1, OPCION_MODO_VENTANA, &Ajustes::screenMode, 3, textoDe<MODOS_VENTANA>,
      REGLA_CICLO, EFECTO_VENTANA, true, false, -1},
-    {GRUPO_SONIDO, "Musica", -1, OPCION_MUSICA, &Ajustes::muteMusic, 2, etiquetaDe<SILENCIO>, REGLA_CICLO,
+    {GRUPO_SONIDO, "opciones.musica", -1, OPCION_MUSICA, &Ajustes::muteMusic, 2, textoDe<SILENCIO>, REGLA_CICLO,
      SIN_EFECTO, true, false, -1},
-    {GRUPO_SONIDO, "Musica alternativa", -1, OPCION_MUSICA_ALTERNATIVA, &Ajustes::altMusic, 3,
-     etiquetaDe<MUSICA_ALTERNATIVA>, REGLA_MUSICA_ALTERNATIVA, SIN_EFECTO, true, false, -1},
-    {GRUPO_SONIDO, "Volumen", -1, OPCION_VOLUMEN, &Ajustes::volumen, 11, etiquetaDe<VOLUMENES>, REGLA_TOPE,
+    {GRUPO_SONIDO, "opciones.musica_alternativa", -1, OPCION_MUSICA_ALTERNATIVA, &Ajustes::altMusic, 3,
+     textoDe<MUSICA_ALTERNATIVA>, REGLA_MUSICA_ALTERNATIVA, SIN_EFECTO, true, false, -1},
+    {GRUPO_SONIDO, "opciones.volumen", -1, OPCION_VOLUMEN, &Ajustes::volumen, 11, etiquetaDe<VOLUMENES>, REGLA_TOPE,
      EFECTO_VOLUMEN, false, false, -1},
     // Switching effects off is silent; switching them on says so.
-    {GRUPO_SONIDO, "Efectos de sonido", -1, OPCION_EFECTOS, &Ajustes::muteEffects, 2, etiquetaDe<SILENCIO>,
+    {GRUPO_SONIDO, "opciones.efectos", -1, OPCION_EFECTOS, &Ajustes::muteEffects, 2, textoDe<SILENCIO>,
      REGLA_CICLO, SIN_EFECTO, true, false, -1},
-    {GRUPO_JUEGO, "IA mode", -1, OPCION_MODO_IA, &Ajustes::iaMode, 2, etiquetaDe<MODOS_IA>, REGLA_CICLO,
+    {GRUPO_JUEGO, "opciones.modo_ia", -1, OPCION_MODO_IA, &Ajustes::iaMode, 2, textoDe<MODOS_IA>, REGLA_CICLO,
      SIN_EFECTO, true, false, -1},
-    {GRUPO_JUEGO, "Alternative skins", -1, OPCION_ASPECTO, &Ajustes::altSkins, 2, etiquetaDe<APAGADO_ENCENDIDO>,
+    {GRUPO_JUEGO, "opciones.aspecto", -1, OPCION_ASPECTO, &Ajustes::altSkins, 2, textoDe<APAGADO_ENCENDIDO>,
      REGLA_CICLO, SIN_EFECTO, true, false, -1},
-    {GRUPO_JUEGO, "Tipo de mapa", -1, OPCION_MAPA, &Ajustes::map2d, 2, etiquetaDe<ESTILOS_MAPA>, REGLA_CICLO,
+    {GRUPO_JUEGO, "opciones.mapa", -1, OPCION_MAPA, &Ajustes::map2d, 2, etiquetaDe<ESTILOS_MAPA>, REGLA_CICLO,
      SIN_EFECTO, true, false, -1},
-    {GRUPO_JUEGO, "IA P2", -1, OPCION_IA_J2, &Ajustes::gameMode, 2, etiquetaDe<APAGADO_ENCENDIDO>, REGLA_CICLO,
+    {GRUPO_JUEGO, "opciones.ia_p2", -1, OPCION_IA_J2, &Ajustes::gameMode, 2, textoDe<APAGADO_ENCENDIDO>, REGLA_CICLO,
      SIN_EFECTO, true, false, -1},
-    {GRUPO_JUEGO, "Partner", -1, OPCION_COMPANERO, &Ajustes::partner, 2, etiquetaDe<COMPANEROS>, REGLA_CICLO,
+    {GRUPO_JUEGO, "opciones.companero", -1, OPCION_COMPANERO, &Ajustes::partner, 2, textoDe<COMPANEROS>, REGLA_CICLO,
      SIN_EFECTO, true, false, -1},
+    {GRUPO_JUEGO, "opciones.idioma", -1, OPCION_IDIOMA, &Ajustes::idioma, Textos::NUM_IDIOMAS, etiquetaIdioma,
+     REGLA_CICLO, EFECTO_IDIOMA, true, false, -1},
+    {GRUPO_ASISTENCIAS, "opciones.velocidad", -1, OPCION_VELOCIDAD, &Ajustes::velocidad, NUM_VELOCIDADES,
+     etiquetaDe<VELOCIDADES_TEXTO>, REGLA_CICLO, SIN_EFECTO, true, false, -1},
+    {GRUPO_ASISTENCIAS, "opciones.destellos", -1, OPCION_DESTELLOS, &Ajustes::destellos, NUM_DESTELLOS,
+     textoDe<DESTELLOS>, REGLA_CICLO, SIN_EFECTO, true, false, -1},
 };
 
 constexpr int filaDeOpcion(int opcion) {
@@ -149,16 +172,24 @@ bool cambiarValor(const FilaMenu& f, Ajustes& a, int sentido) {
     return false;
 }
 
-const Color COLORES_GRUPOS[NUM_GRUPOS] = {GREEN, SKYBLUE, YELLOW, WHITE, WHITE, WHITE, GREEN, SKYBLUE};
+const Color COLORES_GRUPOS[NUM_GRUPOS] = {GREEN, SKYBLUE, YELLOW, WHITE, WHITE, WHITE, GREEN, SKYBLUE, WHITE};
 constexpr Color ROJO = {230, 41, 55, 255};
 constexpr Color TITULO_GRUPO = {255, 203, 0, 255};
 constexpr Color FONDO_FOCO = {80, 140, 230, 90};
 
-constexpr const char* PIE_TECLAS = "ENTER guarda y vuelve    ESC vuelve sin guardar    BACKSPACE restaura";
-constexpr const char* PIE_FLECHAS = "Flechas o cruceta: elegir y cambiar    ESPACIO o A: nueva tecla o boton";
-constexpr const char* PIE_ESPERA = "ESC cancela";
-constexpr const char* AVISO_TECLA = "Pulse una tecla para asignarla a la funcionalidad ";
-constexpr const char* AVISO_BOTON = "Pulse un boton del mando para asignarlo a ";
+constexpr const char* PIE_TECLAS = "opciones.pie_teclas";
+constexpr const char* PIE_FLECHAS = "opciones.pie_flechas";
+constexpr const char* PIE_ESPERA = "opciones.pie_espera";
+// A control refused P: it pauses the game.
+constexpr const char* AVISO_PAUSA = "opciones.aviso_pausa";
+
+std::string etiquetaFila(const FilaMenu& f) { return Textos::texto(f.etiqueta); }
+
+// The footer's first line while a control waits for its new key or button.
+std::string avisoDe(const FilaMenu& f) {
+    const char* aviso = f.regla == REGLA_BOTON ? "opciones.aviso_boton" : "opciones.aviso_tecla";
+    return Textos::texto(aviso) + " " + etiquetaFila(f);
+}
 
 // A pad works the menu as the arrows and Space do, while nothing waits.
 struct TeclaDeBoton {
@@ -170,6 +201,13 @@ constexpr TeclaDeBoton TECLAS_DE_BOTONES[] = {
     {GAMEPAD_BUTTON_LEFT_FACE_LEFT, KEY_LEFT},   {GAMEPAD_BUTTON_LEFT_FACE_RIGHT, KEY_RIGHT},
     {GAMEPAD_BUTTON_RIGHT_FACE_DOWN, KEY_SPACE},
 };
+
+// Start saves and leaves as ENTER does, B leaves as ESC does.
+bool botonDeCualquierMandoPulsado(int boton) {
+    for (int mando = 0; mando < MANDOS; ++mando)
+        if (botonPulsado(mando, boton)) return true;
+    return false;
+}
 
 int teclaDelMando() {
     for (int mando = 0; mando < MANDOS; ++mando)
@@ -209,14 +247,22 @@ std::string nombreMasLargo(std::string (*nombre)(int), int ultimo) {
     return mejor;
 }
 
-int anchoValorMaximo(const FilaMenu& f, int tamano) {
-    static const std::string teclaMasLarga = nombreMasLargo(nombreTecla, TECLA_MAXIMA);
-    static const std::string botonMasLargo = nombreMasLargo(nombreBoton, BOTON_MAXIMO);
-    if (f.regla == REGLA_TECLA) return medir(teclaMasLarga, tamano);
-    if (f.regla == REGLA_BOTON) return medir(botonMasLargo, tamano);
-    int ancho = 0;
-    for (int v = 0; v < f.cantidad; ++v) ancho = std::max(ancho, medir(f.valor(v), tamano));
-    return ancho;
+// The widest value an item can show, in the language in use (the names of
+// keys and buttons are found once per language).
+std::string valorMasLargo(const FilaMenu& f, int tamano) {
+    static std::string teclaMasLarga[Textos::NUM_IDIOMAS], botonMasLargo[Textos::NUM_IDIOMAS];
+    const int idioma = Textos::actual();
+    if (f.regla == REGLA_TECLA || f.regla == REGLA_BOTON) {
+        std::string& cache = f.regla == REGLA_TECLA ? teclaMasLarga[idioma] : botonMasLargo[idioma];
+        if (cache.empty())
+            cache = f.regla == REGLA_TECLA ? nombreMasLargo(nombreTecla, TECLA_MAXIMA)
+                                           : nombreMasLargo(nombreBoton, BOTON_MAXIMO);
+        return cache;
+    }
+    std::string mejor;
+    for (int v = 0; v < f.cantidad; ++v)
+        if (medir(f.valor(v), tamano) > medir(mejor, tamano)) mejor = f.valor(v);
+    return mejor;
 }
 
 // Rows of a column: one per group title and one per item.
@@ -244,21 +290,21 @@ DisenoOpciones disenoConTamano(int W, int H, int s, int& anchoTotal, int& altoTo
     int ancho[2] = {0, 0};
     for (int g = 0; g < NUM_GRUPOS; ++g) {
         int& a = ancho[columnaDe(static_cast<GrupoMenu>(g))];
-        a = std::max(a, medir(TITULOS_GRUPOS[g], s));
+        a = std::max(a, medir(Textos::texto(TITULOS_GRUPOS[g]), s));
     }
     for (int i = 0; i < MenuOpciones::NUM_FILAS; ++i) {
         const FilaMenu& f = FILAS[i];
         // The text sits a quarter of a letter inside its item on either side.
-        int a = d.sangria + s / 2 + medir(std::string(f.etiqueta) + ": ", s) + anchoValorMaximo(f, s);
+        int a = d.sangria + s / 2 + medir(etiquetaFila(f) + ": " + valorMasLargo(f, s), s);
         if (i == FILA_VOLUMEN) a += 2 * (d.ladoBoton + huecoBotones(s));
         int& columna = ancho[columnaDe(f.grupo)];
         columna = std::max(columna, a);
     }
     const int margenX = std::max(24, W / 32), margenY = std::max(22, H / 30);
     const int separacion = 2 * s;
-    const int pie = std::max({medir(PIE_TECLAS, s), medir(PIE_FLECHAS, s),
-                              medir(std::string(AVISO_TECLA) + "Insertar moneda", s),
-                              medir(std::string(AVISO_BOTON) + "Boton escupir P1", s)});
+    int pie = std::max(medir(Textos::texto(PIE_TECLAS), s), medir(Textos::texto(PIE_FLECHAS), s));
+    for (const FilaMenu& f : FILAS)
+        if (esControl(f)) pie = std::max(pie, medir(avisoDe(f), s));
     anchoTotal = 2 * margenX + std::max(ancho[0] + separacion + ancho[1], pie);
     const int filas = std::max(filasDeColumna(0), filasDeColumna(1));
     const int altoMenu = filas * d.altoFila;
@@ -293,6 +339,7 @@ DisenoOpciones calcularDiseno(int W, int H) {
     for (int s = std::max(TAMANO_MINIMO, H / 20);; --s) {
         int ancho = 0, alto = 0;
         DisenoOpciones d = disenoConTamano(W, H, s, ancho, alto);
+        d.idioma = Textos::actual();
         if ((ancho <= W && alto <= H) || s == TAMANO_MINIMO) return d;
     }
 }
@@ -312,6 +359,7 @@ MenuOpciones::MenuOpciones(std::string rutaAjustes_, std::string rutaFabrica_)
     // What a save killed midway left beside the file goes first.
     ArchivoIni(rutaAjustes).limpiarTemporales();
     leerAjustes(ajustes, rutaAjustes, rutaFabrica);
+    Textos::usar(ajustes.idioma);
     for (int i = 0; i < NUM_TECLAS; ++i) teclasEdicion[i] = ajustes.teclas[i];
     ajustesAlEntrar = ajustes;
     origenFondo = {0, 0, static_cast<float>(fondoControles.width),
@@ -331,14 +379,13 @@ bool MenuOpciones::guardar() {
         return true;
     }
     const std::string nombre = std::filesystem::path(rutaAjustes).filename().string();
-    errorGuardado = "No se pudo guardar " + nombre;
-    std::fprintf(stderr, "spumora: no se pudo guardar %s; los ajustes siguen en uso hasta cerrar el juego\n",
-                 rutaAjustes.c_str());
+    errorGuardado = Textos::texto("opciones.error_guardar") + " " + nombre;
     return false;
 }
 
 void MenuOpciones::restaurarFabrica() {
     leerAjustes(ajustes, rutaFabrica, rutaFabrica);
+    Textos::usar(ajustes.idioma);
     for (int i = 0; i < NUM_TECLAS; ++i) teclasEdicion[i] = ajustes.teclas[i];
 }
 
@@ -348,6 +395,7 @@ void MenuOpciones::volverAlEntrar() {
     for (int i = 0; i < NUM_TECLAS; ++i) teclasEdicion[i] = ajustes.teclas[i];
     aplicarModoVentana(ajustes.screenMode, ajustes.resolution);
     aplicarVolumen(ajustes.volumen);
+    if (Textos::actual() != ajustes.idioma) Textos::usar(ajustes.idioma);
     esperandoTecla = false;
 }
 
@@ -355,7 +403,8 @@ void MenuOpciones::volverAlEntrar() {
 
 const DisenoOpciones& MenuOpciones::diseno() const {
     const int W = GetScreenWidth(), H = GetScreenHeight();
-    if (disenoActual.ancho != W || disenoActual.alto != H) disenoActual = calcularDiseno(W, H);
+    if (disenoActual.ancho != W || disenoActual.alto != H || disenoActual.idioma != Textos::actual())
+        disenoActual = calcularDiseno(W, H);
     return disenoActual;
 }
 
@@ -365,7 +414,7 @@ ElementoMenu MenuOpciones::elementoFila(int fila) const {
     const DisenoOpciones& d = diseno();
     const int c = columnaDe(f.grupo);
     ElementoMenu e;
-    e.texto = std::string(f.etiqueta) + ": ";
+    e.texto = etiquetaFila(f) + ": ";
     if (f.regla == REGLA_TECLA)
         e.texto += nombreTecla(teclasEdicion[f.tecla]);
     else if (f.regla == REGLA_BOTON)
@@ -378,6 +427,8 @@ ElementoMenu MenuOpciones::elementoFila(int fila) const {
               static_cast<float>(altoZona(d.tamano))};
     return e;
 }
+
+int MenuOpciones::filaDeOpcionMenu(int opcion) { return filaDeOpcion(opcion); }
 
 int MenuOpciones::teclaDeFila(int fila) {
     return fila >= 0 && fila < NUM_FILAS && FILAS[fila].regla == REGLA_TECLA ? FILAS[fila].tecla : -1;
@@ -413,7 +464,7 @@ ElementoMenu MenuOpciones::elementoGrupo(int grupo) const {
     if (grupo < 0 || grupo >= NUM_GRUPOS) return {};
     const DisenoOpciones& d = diseno();
     ElementoMenu e;
-    e.texto = TITULOS_GRUPOS[grupo];
+    e.texto = Textos::texto(TITULOS_GRUPOS[grupo]);
     e.zona = {static_cast<float>(d.xColumna[columnaDe(static_cast<GrupoMenu>(grupo))]),
               static_cast<float>(d.yGrupo[grupo]), static_cast<float>(medir(e.texto, d.tamano)),
               static_cast<float>(d.tamano)};
@@ -424,15 +475,14 @@ int MenuOpciones::lineasPie(ElementoMenu lineas[2]) const {
     const DisenoOpciones& d = diseno();
     if (controlSeleccionado >= 0 || botonSeleccionado >= 0) {
         for (const FilaMenu& f : FILAS) {
-            if (f.regla == REGLA_TECLA && f.tecla == controlSeleccionado)
-                lineas[0].texto = std::string(AVISO_TECLA) + f.etiqueta;
-            if (f.regla == REGLA_BOTON && f.boton == botonSeleccionado)
-                lineas[0].texto = std::string(AVISO_BOTON) + f.etiqueta;
+            if ((f.regla == REGLA_TECLA && f.tecla == controlSeleccionado) ||
+                (f.regla == REGLA_BOTON && f.boton == botonSeleccionado))
+                lineas[0].texto = avisoDe(f);
         }
-        lineas[1].texto = PIE_ESPERA;
+        lineas[1].texto = avisoTecla.empty() ? Textos::texto(PIE_ESPERA) : avisoTecla;
     } else {
-        lineas[0].texto = PIE_FLECHAS;
-        lineas[1].texto = PIE_TECLAS;
+        lineas[0].texto = Textos::texto(PIE_FLECHAS);
+        lineas[1].texto = Textos::texto(PIE_TECLAS);
     }
     for (int i = 0; i < 2; ++i) {
         const int ancho = medir(lineas[i].texto, d.tamano);
@@ -450,14 +500,18 @@ SalidaOpciones MenuOpciones::actualizar() {
     pasoControles();
     pasoRaton();
     // ENTER saves and leaves wherever the focus is (Alt+ENTER is the full
-    // screen's); ESC first ends a wait.
-    if (IsKeyPressed(KEY_ENTER) && !IsKeyDown(KEY_LEFT_ALT) && !IsKeyDown(KEY_RIGHT_ALT)) {
+    // screen's); ESC first ends a wait. A pad's Start and B do the same while
+    // no control waited (a waiting pad button takes them as its new one).
+    const bool enter = IsKeyPressed(KEY_ENTER) && !IsKeyDown(KEY_LEFT_ALT) && !IsKeyDown(KEY_RIGHT_ALT);
+    const bool start = !esperaba && botonDeCualquierMandoPulsado(GAMEPAD_BUTTON_MIDDLE_RIGHT);
+    const bool atras = !esperaba && botonDeCualquierMandoPulsado(GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);
+    if (enter || start) {
         esperandoTecla = false;
         guardar();
         ajustesAlEntrar = ajustes;
         return OPCIONES_GUARDADAS;
     }
-    if (IsKeyPressed(KEY_ESCAPE) && !esperaba) {
+    if ((IsKeyPressed(KEY_ESCAPE) && !esperaba) || atras) {
         volverAlEntrar();
         return OPCIONES_DESCARTADAS;
     }
@@ -540,12 +594,18 @@ bool MenuOpciones::pasoTeclado(int tecla) {
     if (tecla == 0) return false;
     if (controlSeleccionado >= 0) {
         if (tecla == KEY_ESCAPE) {
+            avisoTecla.clear();
             // The pointer, if it is there, asks again only once it moves.
             esperandoTecla = false;
             ratonManda = false;
             return true;
         }
         if (reservada(tecla)) return false;
+        if (teclaDePausa(tecla)) {
+            avisoTecla = Textos::texto(AVISO_PAUSA);
+            return false;
+        }
+        avisoTecla.clear();
         teclasEdicion[controlSeleccionado] = tecla;
         for (int i = 0; i < NUM_TECLAS; ++i) ajustes.teclas[i] = teclasEdicion[i];
         esperandoTecla = false;
@@ -585,6 +645,7 @@ void MenuOpciones::cambiarFila(int fila, int sentido) {
     if (!cambiarValor(f, a, sentido)) return;
     if (f.efecto == EFECTO_VENTANA) aplicarModoVentana(a.screenMode, a.resolution);
     if (f.efecto == EFECTO_VOLUMEN) aplicarVolumen(a.volumen);
+    if (f.efecto == EFECTO_IDIOMA) Textos::usar(a.idioma);
     if (f.suena) sonarClic();
 }
 

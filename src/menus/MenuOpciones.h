@@ -27,6 +27,9 @@ enum OpcionMenu : int {
     OPCION_EFECTOS,
     OPCION_IA_J2,
     OPCION_COMPANERO,
+    OPCION_IDIOMA,
+    OPCION_VELOCIDAD,
+    OPCION_DESTELLOS,
     NUM_OPCIONES
 };
 
@@ -41,20 +44,22 @@ enum GrupoMenu : int {
     GRUPO_JUEGO,
     GRUPO_MANDO_J1,
     GRUPO_MANDO_J2,
+    GRUPO_ASISTENCIAS,
     NUM_GRUPOS
 };
 
 // What a frame of the screen asks the game to do.
 enum SalidaOpciones : int {
     OPCIONES_SIGUE = 0,
-    OPCIONES_GUARDADAS,   // ENTER: saved (or tried to) and back to the title
-    OPCIONES_DESCARTADAS  // ESC: back to the title as the screen was entered
+    OPCIONES_GUARDADAS,   // ENTER or a pad's Start: saved (or tried to) and back to the title
+    OPCIONES_DESCARTADAS  // ESC or a pad's B: back to the title as the screen was entered
 };
 
 // Where everything of the screen goes in a window of one size: one font
 // size for every text, the largest that lets both columns and the footer fit.
 struct DisenoOpciones {
     int ancho = 0, alto = 0;  // the window it was made for
+    int idioma = -1;          // and the language: the texts' widths change with it
     int tamano = 0;           // font size
     int altoFila = 0;
     int sangria = 0;          // items sit this far right of their group's title
@@ -64,15 +69,16 @@ struct DisenoOpciones {
     int ladoBoton = 0;        // side of the "-" and "+" squares
     int yPie = 0;             // first footer line
     int yGrupo[NUM_GRUPOS] = {};
-    int yFila[NUM_TECLAS + NUM_BOTONES + 11] = {};
+    int yFila[NUM_TECLAS + NUM_BOTONES + 14] = {};
 };
 
 // The options screen (game state 12): one menu of items in groups, worked
 // with the keyboard (Up/Down choose, Left/Right change, Space waits for a
-// control's new key or button), a pad (the d-pad as the arrows, A as Space)
-// or the mouse (pointing chooses, a click changes, a key or button pressed
+// control's new key or button), a pad (the d-pad as the arrows, A as Space,
+// Start as ENTER, B as ESC) or the mouse (pointing chooses, a click changes, a key or button pressed
 // over a control is its new one). Window size, window mode and volume
-// act at once; the rest reaches the game when the screen is left with ENTER.
+// act at once, and so does the language of the texts; the rest reaches the
+// game when the screen is left with ENTER.
 // It owns the settings record, read from the settings file when built.
 class MenuOpciones {
 public:
@@ -98,7 +104,9 @@ public:
     // Every item in focus order: the players' keys and pad buttons, the
     // arcade keys, then the settings (the "-" and "+" buttons belong to the
     // volume item).
-    static constexpr int NUM_FILAS = NUM_TECLAS + NUM_BOTONES + 11;
+    static constexpr int NUM_FILAS = NUM_TECLAS + NUM_BOTONES + 14;
+    // The row of a settings item (the volume's for "-" and "+"), or -1.
+    static int filaDeOpcionMenu(int opcion);
     ElementoMenu elementoFila(int fila) const;
     // The key slot (teclas) or pad button slot (botones) a row changes, or -1.
     static int teclaDeFila(int fila);
@@ -116,6 +124,9 @@ public:
     Ajustes ajustesAlEntrar;
     // Empty after a good save; otherwise what went wrong.
     std::string errorGuardado;
+    // Why the waiting control refused the last key (P pauses the game), shown
+    // in the footer until the control gets a key or gives up.
+    std::string avisoTecla;
 
     Texture2D fondoControles{};
     Rectangle origenFondo{};

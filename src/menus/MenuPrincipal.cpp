@@ -1,10 +1,15 @@
 #include "menus/MenuPrincipal.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "comun/Geometria.h"
+#include "comun/Letras.h"
+#include "comun/Mando.h"
 #include "comun/Recursos.h"
-#include "menus/ZonaRaton.h"
+#include "config/Textos.h"
+#include "menus/Pistas.h"
 
 namespace {
 
@@ -70,4 +75,77 @@ void MenuPrincipal::dibujar() const {
     const float H = static_cast<float>(GetScreenHeight());
     DrawTexturePro(imagenActual, origenTitulo, {0, H / 14, W, H * 12 / 14}, {0, 0}, 0, WHITE);
     DrawTexturePro(botonOpciones, origenBoton, boton(GetScreenHeight()), {0, 0}, 0, WHITE);
+}
+
+// ---------------------------------------------------------------- hints
+
+namespace {
+
+// What the title offers: the coin always, the starts with their credits,
+// the options always.
+struct PistaTitulo {
+    AccionPista accion;
+    const char* etiqueta;  // text key
+    int creditosMinimos;
+};
+constexpr PistaTitulo PISTAS_TITULO[] = {
+    {PISTA_MONEDA, "titulo.moneda", 0},
+    {PISTA_JUGAR_1, "titulo.jugar_1", 1},
+    {PISTA_JUGAR_2, "titulo.jugar_2", 2},
+    {PISTA_OPCIONES, "titulo.opciones", 0},
+};
+
+const Color COLOR_ETIQUETA = {255, 203, 0, 255};
+
+int tamanoPistas(int H) { return std::max(10, H / 28); }
+
+}  // namespace
+
+bool MenuPrincipal::opcionesPedidas(const Ajustes& a) {
+    bool tecla = false, boton = false;
+    for (int t : {TECLA_MONEDA, TECLA_JUGAR_1, TECLA_JUGAR_2}) tecla |= a.teclas[t] == TECLA_OPCIONES;
+    for (int b : {BOTON_MONEDA_J1, BOTON_START_J1}) boton |= a.botones[b] == BOTON_OPCIONES;
+    for (int b : {BOTON_MONEDA_J2, BOTON_START_J2}) boton |= a.botones[b] == BOTON_OPCIONES;
+    if (!tecla && IsKeyPressed(TECLA_OPCIONES)) return true;
+    for (int mando = 0; mando < MANDOS && !boton; ++mando)
+        if (botonPulsado(mando, BOTON_OPCIONES)) return true;
+    return false;
+}
+
+bool MenuPrincipal::escapeSale(double ahora) {
+    if (confirmandoSalida(ahora)) return true;
+    primerEscape = ahora;
+    return false;
+}
+
+bool MenuPrincipal::confirmandoSalida(double ahora) const {
+    return primerEscape >= 0 && ahora >= primerEscape && ahora - primerEscape < segundosConfirmacion;
+}
+
+LineaPistas MenuPrincipal::lineaTitulo(const Ajustes& a, int creditos, FamiliaMando familia) {
+    LineaPistas linea;
+    for (const PistaTitulo& p : PISTAS_TITULO)
+        if (creditos >= p.creditosMinimos) linea.push_back({Textos::texto(p.etiqueta), pistaDe(p.accion, a, familia)});
+    return linea;
+}
+
+std::string MenuPrincipal::textoPistas(const Ajustes& a, int creditos, FamiliaMando familia, double ahora) const {
+    if (confirmandoSalida(ahora)) return Textos::texto("titulo.confirmar_salida");
+    return textoLinea(lineaTitulo(a, creditos, familia));
+}
+
+void MenuPrincipal::dibujarPistas(const Ajustes& a, int creditos, FamiliaMando familia, double ahora) const {
+    const int W = GetScreenWidth(), H = GetScreenHeight();
+    const int s = tamanoPistas(H);
+    const int alto = 10 * Letras::escala(s);
+    // In the band below the picture, clear of the options button.
+    const int y = H - (H / 14 + alto) / 2;
+    const int izquierda = static_cast<int>(boton(H).width) + s;
+    if (confirmandoSalida(ahora)) {
+        const std::string aviso = Textos::texto("titulo.confirmar_salida");
+        Letras::dibujar(aviso.c_str(), (W - Letras::medir(aviso.c_str(), s)) / 2, y, s, RED);
+        return;
+    }
+    const LineaPistas linea = lineaTitulo(a, creditos, familia);
+    dibujarLinea(linea, std::max(izquierda, (W - medirLinea(linea, s)) / 2), y, s, COLOR_ETIQUETA, RAYWHITE);
 }

@@ -1,8 +1,18 @@
 #include "menus/NombresTeclas.h"
 
+#include <cstring>
 #include <string>
 
+#include "config/Textos.h"
+
 namespace {
+
+// Names that are words come from the text tables; signs and letters read
+// the same in every language.
+std::string traducido(const char* nombre) {
+    const bool clave = std::strncmp(nombre, "tecla.", 6) == 0 || std::strncmp(nombre, "boton.", 6) == 0;
+    return clave ? Textos::texto(nombre) : nombre;
+}
 
 struct NombreTecla {
     int codigo;
@@ -11,7 +21,7 @@ struct NombreTecla {
 
 // Keys whose names are not a run of digits, letters or numbered keys.
 constexpr NombreTecla NOMBRES[] = {
-    {32, "Space"},
+    {32, "tecla.space"},
     {39, "'"},
     {44, ","},
     {45, "-"},
@@ -23,25 +33,25 @@ constexpr NombreTecla NOMBRES[] = {
     {92, "''"},
     {93, "]"},
     {96, "`"},
-    {256, "Esc"},
-    {257, "Enter"},
-    {258, "Tab"},
-    {259, "Backspace"},
-    {260, "Ins"},
-    {261, "Del"},
-    {262, "Cursor right"},
-    {263, "Cursor left"},
-    {264, "Cursor down"},
-    {265, "Cursor up"},
-    {266, "Page up"},
-    {267, "Page down"},
-    {268, "Home"},
-    {269, "End"},
-    {280, "Caps lock"},
-    {281, "Scroll down"},
-    {282, "Num lock"},
-    {283, "Print screen"},
-    {284, "Pause"},
+    {256, "tecla.esc"},
+    {257, "tecla.enter"},
+    {258, "tecla.tab"},
+    {259, "tecla.backspace"},
+    {260, "tecla.ins"},
+    {261, "tecla.del"},
+    {262, "tecla.cursor_right"},
+    {263, "tecla.cursor_left"},
+    {264, "tecla.cursor_down"},
+    {265, "tecla.cursor_up"},
+    {266, "tecla.page_up"},
+    {267, "tecla.page_down"},
+    {268, "tecla.home"},
+    {269, "tecla.end"},
+    {280, "tecla.caps_lock"},
+    {281, "tecla.scroll_lock"},
+    {282, "tecla.num_lock"},
+    {283, "tecla.print_screen"},
+    {284, "tecla.pause"},
     {330, "Keypad ."},
     {331, "Keypad /"},
     {332, "Keypad *"},
@@ -49,15 +59,15 @@ constexpr NombreTecla NOMBRES[] = {
     {334, "Keypad +"},
     {335, "Keypad Enter"},
     {336, "Keypad ="},
-    {340, "Shift left"},
-    {341, "Control left"},
-    {342, "Alt left"},
-    {343, "Super left"},
-    {344, "Shift right"},
-    {345, "Control right"},
-    {346, "Alt right"},
-    {347, "Super right"},
-    {348, "KB menu"},
+    {340, "tecla.shift_left"},
+    {341, "tecla.control_left"},
+    {342, "tecla.alt_left"},
+    {343, "tecla.super_left"},
+    {344, "tecla.shift_right"},
+    {345, "tecla.control_right"},
+    {346, "tecla.alt_right"},
+    {347, "tecla.super_right"},
+    {348, "tecla.kb_menu"},
 };
 
 // Runs of consecutive codes named by a prefix and a counter.
@@ -72,33 +82,35 @@ constexpr SerieTeclas SERIES[] = {
     {48, 57, "", -1},          // "0" … "9"
     {65, 90, "", -1},          // "A" … "Z"
     {290, 301, "F", 1},        // "F1" … "F12"
-    {320, 329, "Keypad ", 0},  // "Keypad 0" … "Keypad 9"
+    {320, 329, "tecla.keypad", 0},  // "Keypad 0" … "Keypad 9"
 };
 
 }  // namespace
 
 std::string nombreTecla(int codigo) {
     for (const NombreTecla& tecla : NOMBRES)
-        if (tecla.codigo == codigo) return tecla.nombre;
+        if (tecla.codigo == codigo) return traducido(tecla.nombre);
     for (const SerieTeclas& serie : SERIES) {
         if (codigo < serie.primero || codigo > serie.ultimo) continue;
         if (serie.primerNumero < 0) return std::string(1, static_cast<char>(codigo));
-        return serie.prefijo + std::to_string(serie.primerNumero + codigo - serie.primero);
+        const std::string prefijo = traducido(serie.prefijo);
+        const char* separador = prefijo == serie.prefijo ? "" : " ";
+        return prefijo + separador + std::to_string(serie.primerNumero + codigo - serie.primero);
     }
-    return "Undefined";
+    return Textos::texto("tecla.indefinida");
 }
 
 namespace {
 
 // In raylib's order, from code 1.
 constexpr const char* NOMBRES_BOTONES[] = {
-    "D-pad up", "D-pad right", "D-pad down", "D-pad left", "Y",     "B",       "A",       "X",      "LB",
-    "LT",       "RB",          "RT",         "Back",       "Guide", "Start",   "L stick", "R stick",
+    "boton.dpad_up", "boton.dpad_right", "boton.dpad_down", "boton.dpad_left", "Y",     "B",       "A",       "X",      "LB",
+    "LT",       "RB",          "RT",         "boton.back",       "boton.guide", "boton.start",   "boton.l_stick", "boton.r_stick",
 };
 
 }  // namespace
 
 std::string nombreBoton(int codigo) {
     constexpr int cantidad = static_cast<int>(sizeof(NOMBRES_BOTONES) / sizeof(NOMBRES_BOTONES[0]));
-    return codigo >= 1 && codigo <= cantidad ? NOMBRES_BOTONES[codigo - 1] : "Undefined";
+    return codigo >= 1 && codigo <= cantidad ? traducido(NOMBRES_BOTONES[codigo - 1]) : Textos::texto("tecla.indefinida");
 }

@@ -39,7 +39,12 @@ void dibujarTablaRecords(const TablaRecords& tabla, int resaltado) {
         Letras::dibujar(PUESTOS[i], x0 + anchoPuesto - Letras::medir(PUESTOS[i], s), y, s, color);
         Letras::dibujar(e.iniciales.c_str(), x0 + anchoPuesto + hueco, y, s, color);
         const std::string puntos = std::to_string(e.puntos);
-        Letras::dibujar(puntos.c_str(), x0 + anchoPuesto + anchoIniciales + 2 * hueco + anchoPuntos - Letras::medir(puntos.c_str(), s),
-                 y, s, color);
+        const int xFin = x0 + anchoPuesto + anchoIniciales + 2 * hueco + anchoPuntos;
+        Letras::dibujar(puntos.c_str(), xFin - Letras::medir(puntos.c_str(), s), y, s, color);
+        // A game played slower says at which speed, beside its score.
+        if (e.velocidad < 100) {
+            const std::string marca = std::to_string(e.velocidad) + "%";
+            Letras::dibujar(marca.c_str(), xFin + s / 2, y + s / 4, s * 2 / 3, LIGHTGRAY);
+        }
     }
 }

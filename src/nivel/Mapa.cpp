@@ -1,11 +1,13 @@
 #include "nivel/Mapa.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
 #include <sys/stat.h>
 
+#include "comun/Aviso.h"
 #include "comun/Letras.h"
 #include "comun/Recursos.h"
 #include "nivel/TablaNiveles.h"
@@ -23,9 +25,11 @@ constexpr float ESCALA_25D = 1.5f;
 constexpr int RONDA_APARECE = 120;
 constexpr int RONDA_TERMINA = 300;
 
-// A map holds at most one block per cell of the grid; more only slows every
-// frame down.
+// A map holds at most one block per cell of the grid, and its blocks together
+// cover at most the grid's cells (overlaps counted twice): every covered cell
+// is a tile drawn each frame, so more only slows every frame down.
 constexpr std::size_t MAX_BLOQUES = COLUMNAS * FILAS;
+constexpr double AREA_MAXIMA = COLUMNAS * FILAS;
 
 // A value brought into [minimo, maximo] (a NaN becomes minimo). True when it changed.
 template <typename T>
@@ -42,6 +46,16 @@ bool acotarBloque(Bloque& b) {
     cambiado = acotar(b.fila, -static_cast<float>(FILAS), 2.0f * FILAS) || cambiado;
     cambiado = acotar(b.ancho, 0, 2 * COLUMNAS) || cambiado;
     return acotar(b.alto, 0, 2 * FILAS) || cambiado;
+}
+
+// The cells of the grid a block covers: the part beyond the grid costs
+// nothing, as no tile is drawn off the window. (Map column 1 is the grid's
+// third column, past the left wall.)
+double celdasDe(const Bloque& b) {
+    const auto solape = [](float inicio, float largo, double desde, double hasta) {
+        return std::max(0.0, std::min(static_cast<double>(inicio) + largo, hasta) - std::max<double>(inicio, desde));
+    };
+    return solape(b.columna, b.ancho, -1.0, COLUMNAS - 1.0) * solape(b.fila, b.alto, 1.0, FILAS + 1.0);
 }
 
 using escenario::divisorDeMargen;
@@ -76,27 +90,34 @@ std::vector<Bloque> Mapa::leerMapa(const std::string& rutaMapa) {
     if (regular) archivo.open(rutaMapa);
     if (!regular || !archivo) {
         // Without its platforms a level cannot be played.
-        std::fprintf(stderr, "Spumora: cannot open the map file \"%s\"\n", rutaMapa.c_str());
+        avisar("cannot open the map file \"%s\"", rutaMapa.c_str());
         std::exit(1);
     }
     std::vector<Bloque> lista;
     Bloque b;
-    std::size_t sobrantes = 0;
+    std::size_t sobrantes = 0, demasiadoGrandes = 0;
     bool acotado = false;
+    double area = 0;
     while (archivo >> b.columna >> b.fila >> b.ancho >> b.alto) {
         if (lista.size() == MAX_BLOQUES) {
             ++sobrantes;
             continue;
         }
         acotado = acotarBloque(b) || acotado;
+        if (area + celdasDe(b) > AREA_MAXIMA) {
+            ++demasiadoGrandes;
+            continue;
+        }
+        area += celdasDe(b);
         lista.push_back(b);
     }
     if (sobrantes > 0)
-        std::fprintf(stderr, "Spumora: map \"%s\": %zu blocks past the first %zu ignored\n", rutaMapa.c_str(),
-                     sobrantes, MAX_BLOQUES);
+        avisar("map \"%s\": %zu blocks past the first %zu ignored", rutaMapa.c_str(), sobrantes, MAX_BLOQUES);
+    if (demasiadoGrandes > 0)
+        avisar("map \"%s\": %zu blocks past a covered area of %.0f cells ignored", rutaMapa.c_str(),
+               demasiadoGrandes, AREA_MAXIMA);
     if (acotado)
-        std::fprintf(stderr, "Spumora: map \"%s\": values far outside the grid brought to its edge\n",
-                     rutaMapa.c_str());
+        avisar("map \"%s\": values far outside the grid brought to its edge", rutaMapa.c_str());
     return lista;
 }
 

@@ -100,7 +100,7 @@ void MusicaNivel::pasoMusica() {
 void MusicaNivel::pasoAviso() {
     if (!avisoActivo) return;
     ++contadorAviso;
-    if (contadorAviso % 20 == 0) indiceParpadeo = 1 - indiceParpadeo;
+    indiceParpadeo = faseParpadeo(contadorAviso, 20, destellos);
     if (contadorAviso >= 120) avisoVisible = avisoActivo = false;
 }
 
@@ -124,5 +124,8 @@ void MusicaNivel::dibujarAviso(float T, float B, float divisorTexto) const {
     const int margen = std::max(2, alto / 4);
     DrawRectangle(x - margen, y - margen, Letras::medir(textoPrisa.c_str(), f) + 2 * margen, alto + 2 * margen,
                   Fade(BLACK, 0.85f));
-    Letras::dibujar(textoPrisa.c_str(), x, y, f, coloresAviso[indiceParpadeo]);
+    const Color color = indiceParpadeo == 0 ? coloresAviso[0]
+                        : destellos == DESTELLOS_SUAVES ? colorSuave
+                                                        : coloresAviso[1];
+    Letras::dibujar(textoPrisa.c_str(), x, y, f, color);
 }

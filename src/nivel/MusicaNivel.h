@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "comun/Asistencias.h"
 #include "raylib.h"
 
 // The level music in its three sets (ordinary, "alternativo", "gigachad"),
@@ -44,6 +45,10 @@ public:
     unsigned int contadorAviso = 0;
     int indiceParpadeo = 0;
     Color coloresAviso[2] = {YELLOW, MAGENTA};
+    // The flashes assist: soft blinks half as often between close colours,
+    // none keeps the first colour.
+    int destellos = DESTELLOS_COMPLETOS;
+    Color colorSuave = ORANGE;
 
 private:
     static int indiceVariante(int v) { return v == 0 ? 0 : (v == 1 ? 1 : 2); }

@@ -424,6 +424,7 @@ void GestorPompas::crearRayo(const Pompa& b) {
     Rayo r(texturaRayo, b.destino, sonidoRayo);
     r.haciaIzquierda = b.orientacionReventador == DIR_DERECHA;
     r.deJugador1 = b.deJugador1;
+    r.destellos = destellos;
     rayos.push_back(r);
 }
 

@@ -73,6 +73,7 @@ public:
     int cadenaPreviaJ2 = 0;
 
     Texture2D texturaRayo{};
+    int destellos = 0;  // the flashes assist the new bolts are drawn with (Destellos)
     EstadoJugador estadoJ1;
     EstadoJugador estadoJ2;
     Agua agua;

@@ -32,7 +32,7 @@ const std::string& Marcador::textoInactivo() {
         contadorParpadeo = 0;
         indiceParpadeo = 1 - indiceParpadeo;
     }
-    return textos[indiceParpadeo];
+    return textos[indiceParpadeo].empty() ? textos[0] : textos[indiceParpadeo];
 }
 
 void Marcador::actualizar() {
@@ -81,17 +81,16 @@ void Marcador::cargarRecord() {
 }
 
 bool Marcador::guardarRecord() const {
-    // Read first so the settings, comments and unknown keys of the file survive.
-    const ArchivoIni archivo(rutaArchivo);
-    DocumentoIni documento;
-    archivo.leer(documento);
-    // Another copy of the game or an editor may have stored a higher one since
-    // this one was read (or this one could not be read at start): keep that.
-    std::string& guardado = documento.seccion("score").valor("high_score");
-    std::uint32_t previo = 0;
-    const bool hayPrevio = leerNatural32(guardado, previo);
-    guardado = std::to_string(hayPrevio && previo > record ? previo : record);
-    return archivo.escribir(documento);
+    // Read again under the file's lock so the settings, comments and unknown
+    // keys of the file survive, and a higher score another copy of the game
+    // or an editor stored since this one was read (or this one could not be
+    // read at start) is kept.
+    return ArchivoIni(rutaArchivo).actualizar([this](DocumentoIni& documento) {
+        std::string& guardado = documento.seccion("score").valor("high_score");
+        std::uint32_t previo = 0;
+        const bool hayPrevio = leerNatural32(guardado, previo);
+        guardado = std::to_string(hayPrevio && previo > record ? previo : record);
+    });
 }
 
 bool Marcador::ganaVidaExtra(unsigned int antes, unsigned int despues) {

@@ -5,7 +5,8 @@
 
 // The score line across the top: player 1 on the left, the high score in the
 // middle, player 2 on the right. A player who is not in the game shows the
-// arcade's blinking "INSERT COIN" / "TO CONTINUE". It also keeps the scores
+// arcade's "INSERT COIN", taking turns with what to press to join when the
+// game gives one (ponerPista). It also keeps the scores
 // and the high score, which lives in section "score" of the settings file.
 class Marcador {
 public:
@@ -23,7 +24,9 @@ public:
     std::string etiquetaJ1;
     std::string textoRecord = "HIGH SCORE ";
     std::string etiquetaJ2;
-    std::string textos[4] = {"INSERT COIN", "TO CONTINUE", "1UP ", "2UP "};
+    // The idle text, the hint it takes turns with (none: the idle text
+    // stays), and the players' labels.
+    std::string textos[4] = {"INSERT COIN", "", "1UP ", "2UP "};
     int periodoParpadeo = 120;
     int contadorParpadeo = 0;
     int indiceParpadeo = 0;
@@ -31,6 +34,9 @@ public:
     std::string rutaArchivo;  // the settings file that also holds the high score
 
     void actualizar();
+    // What a player not in the game can press ("COIN 5", "JOIN 2"), shown in
+    // turn with "INSERT COIN"; empty leaves "INSERT COIN" alone.
+    void ponerPista(const std::string& pista) { textos[1] = pista; }
     void dibujar() const;
 
     // Adds to player 1's or player 2's score; the high score follows any

@@ -71,8 +71,13 @@ void Rayo::animar() {
     }
 }
 
+int Rayo::fotogramaVisible() const {
+    if (destellos == DESTELLOS_NINGUNO) return 0;
+    return destellos == DESTELLOS_SUAVES ? fotograma - fotograma % 2 : fotograma;
+}
+
 void Rayo::dibujar() const {
-    const Rectangle fuente{static_cast<float>(fotograma * anchoFotograma),
+    const Rectangle fuente{static_cast<float>(fotogramaVisible() * anchoFotograma),
                            static_cast<float>(impactando * altoFotograma), static_cast<float>(anchoFotograma),
                            static_cast<float>(altoFotograma)};
     DrawTexturePro(textura, fuente, destino, pivote, 0, WHITE);

@@ -1,4 +1,5 @@
 #pragma once
+#include "comun/Asistencias.h"
 #include "pompas/EstadoJugador.h"
 #include "raylib.h"
 
@@ -38,6 +39,12 @@ public:
     int divisorTick = 8;
     bool quitar = false;
     bool agotado = false;  // hit the boss: erased after its hit animation
+    // The flashes assist changes only the picture: soft shows every other
+    // frame of the animation, none keeps each row's first one.
+    int destellos = DESTELLOS_COMPLETOS;
+
+    // The animation frame drawn (the simulation's own stays in fotograma).
+    int fotogramaVisible() const;
 
 private:
     void reescalar();

@@ -2,9 +2,15 @@
 // line does to the others.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "comun/Mando.h"
 
@@ -60,7 +66,25 @@ TEST(MapeosMandos, UnaLineaMalaSeAvisaYSeSalta) {
     EXPECT_EQ(cargarMapeosMandos(texto, "mapeos.txt"), 1);
     const std::string avisos = testing::internal::GetCapturedStderr();
     for (int linea = 4; linea < 4 + static_cast<int>(std::size(MALAS)); ++linea)
-        EXPECT_NE(avisos.find("mapeos.txt, linea " + std::to_string(linea) + ":"), std::string::npos) << avisos;
+        EXPECT_NE(avisos.find("Spumora: mapeos.txt, line " + std::to_string(linea) + ": not a pad mapping; skipped\n"),
+                  std::string::npos)
+            << avisos;
+}
+
+// Past MAPEOS_MAXIMOS valid mappings the rest are told in one line and
+// skipped: SDL's cost grows with the square of what it holds.
+TEST(MapeosMandos, MasMapeosDeLaCuentaSeSaltanEnUnaLinea) {
+    std::string texto;
+    char linea[128];
+    for (int i = 0; i < MAPEOS_MAXIMOS + 500; ++i) {
+        std::snprintf(linea, sizeof linea, "05000000%08xcdab000001000000,Pad %d,a:b0,b:b1,platform:Linux,\n",
+                      static_cast<unsigned>(i), i);
+        texto += linea;
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(cargarMapeosMandos(texto, "mapeos.txt"), MAPEOS_MAXIMOS);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Spumora: mapeos.txt: 500 pad mappings past the first " + std::to_string(MAPEOS_MAXIMOS) + " skipped\n");
 }
 
 // A missing file is told and loads nothing.
@@ -68,4 +92,46 @@ TEST(MapeosMandos, SinArchivoSeAvisa) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(cargarArchivoMapeos("no/existe/mapeos.txt"), 0);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("no/existe/mapeos.txt"), std::string::npos);
+}
+
+// Whatever stands in the mapping file's place, the start-up goes on at once:
+// a folder, a pipe nobody writes to, a link to an endless device, or far
+// more than any pad database (100 000 valid lines) is told in one line and
+// loads nothing.
+TEST(MapeosMandos, ArchivosHostilesSeAvisanYNoCarganNada) {
+    const std::filesystem::path carpeta = std::filesystem::temp_directory_path() /
+                                          ("spumora_mapeos_" + std::to_string(getpid()));
+    std::filesystem::remove_all(carpeta);
+    std::filesystem::create_directories(carpeta);
+    const std::string ruta = (carpeta / "mapeos.txt").string();
+    struct Caso {
+        const char* nombre;
+        std::function<void()> crear;
+    };
+    const Caso casos[] = {
+        {"a folder", [&] { std::filesystem::create_directory(ruta); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(ruta.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", ruta); }},
+        {"100000 valid lines",
+         [&] {
+             std::ofstream salida(ruta, std::ios::binary);
+             char linea[128];
+             for (int i = 0; i < 100000; ++i) {
+                 std::snprintf(linea, sizeof linea, "03000000%08xcdab000001000000,Pad %d,a:b0,b:b1,platform:Linux,\n",
+                               static_cast<unsigned>(i), i);
+                 salida << linea;
+             }
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        std::filesystem::remove_all(ruta);
+        caso.crear();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(cargarArchivoMapeos(ruta), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Spumora: cannot read " + ruta + " (a regular file of at most " +
+                      std::to_string(TAMANO_MAXIMO_MAPEOS) + " bytes); only the pads already known are used\n");
+    }
+    std::filesystem::remove_all(carpeta);
 }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "comun/Asistencias.h"
+
 namespace {
 
 // Steps taken over ten seconds of a display refreshing at `hz`, each refresh
@@ -55,3 +57,19 @@ TEST(RitmoTest, TrasUnaPestanaOcultaSigueSinRecuperarElTiempo) {
 }
 
 }  // namespace
+
+// The game speed assist: at 50 % and 75 % the same display gives half and
+// three quarters of the steps, and back at full speed sixty again.
+TEST(RitmoTest, LaVelocidadDelJuegoEspaciaLosPasos) {
+    struct Caso {
+        int velocidad;
+        int pasos;  // in ten seconds of a 60 Hz display
+    };
+    for (const Caso c : {Caso{2, 300}, Caso{1, 450}, Caso{0, 600}}) {
+        Ritmo ritmo;
+        ritmo.fijarPeriodo(1000.0 / framesPorSegundo(c.velocidad));
+        int pasos = 0;
+        for (int i = 0; i < 600; ++i) pasos += ritmo.toca(i * 1000.0 / 60.0);
+        EXPECT_NEAR(pasos, c.pasos, 1) << "speed " << VELOCIDADES[c.velocidad] << " %";
+    }
+}

@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "config/AjustesCarpeta.h"
 #include "config/ArchivoIni.h"
+#include "config/Textos.h"
 #include "raylib.h"
 
 namespace {
@@ -187,6 +189,11 @@ TEST_F(AjustesTest, ClaveInvalidaTomaElValorDeFabricaYLasDemasSeConservan) {
         {"left=-1", "left=74", [](Ajustes& a) { a.teclas[TECLA_IZQUIERDA_J1] = 81; }},
         {"left=4294967295", "left=74", [](Ajustes& a) { a.teclas[TECLA_IZQUIERDA_J1] = 81; }},
         {"left=", "left=74", [](Ajustes& a) { a.teclas[TECLA_IZQUIERDA_J1] = 81; }},
+        // P and ESC always pause: a control given one (an older file) never
+        // acted, so it reads as the factory key.
+        {"left=80", "left=74", [](Ajustes& a) { a.teclas[TECLA_IZQUIERDA_J1] = 81; }},
+        {"spit=256", "spit=264", [](Ajustes& a) { a.teclas[TECLA_ESCUPIR_J2] = 83; }},
+        {"coin=80", "coin=290", [](Ajustes& a) { a.teclas[TECLA_MONEDA] = 53; }},
         // Inside raylib's key range: kept, even where raylib has no such key.
         {"left=58", "left=74", [](Ajustes& a) { a.teclas[TECLA_IZQUIERDA_J1] = 58; }},
         {"left=511", "left=74", [](Ajustes& a) { a.teclas[TECLA_IZQUIERDA_J1] = 511; }},
@@ -224,8 +231,8 @@ TEST_F(AjustesTest, SeccionQueFaltaTomaTodasSusClavesDeFabrica) {
 }
 
 TEST_F(AjustesTest, SiElArchivoDeFabricaTampocoSirveQuedaElValorIncorporado) {
-    carpeta.escribir("config_default.ini", "[screen]\nresolution=7\n[sound]\nvolumen=\n[p1]\njump=-5\n");
-    const Ajustes a = leer("[screen]\nresolution=6\n[sound]\nvolumen=11\n");
+    carpeta.escribir("config_default.ini", "[screen]\nresolution=8\n[sound]\nvolumen=\n[p1]\njump=-5\n");
+    const Ajustes a = leer("[screen]\nresolution=7\n[sound]\nvolumen=11\n");
     EXPECT_EQ(a.resolution, 0);
     EXPECT_EQ(a.volumen, 5);
     EXPECT_EQ(a.teclas[TECLA_SALTAR_J1], 265);
@@ -244,7 +251,7 @@ TEST_F(AjustesTest, ArchivoIlegibleOBinarioNoRompeLaLectura) {
 TEST(TablaResoluciones, IndiceFueraDeLaTablaDaLaPrimeraEntrada) {
     EXPECT_EQ(TablaResoluciones::de(3).ancho, 1024);
     EXPECT_EQ(TablaResoluciones::de(3).alto, 768);
-    for (int indice : {-1, 6, 99, -2147483647 - 1}) {
+    for (int indice : {-1, TablaResoluciones::cantidad, 99, -2147483647 - 1}) {
         SCOPED_TRACE(indice);
         EXPECT_EQ(&TablaResoluciones::de(indice), &TablaResoluciones::entradas[0]);
     }
@@ -252,7 +259,7 @@ TEST(TablaResoluciones, IndiceFueraDeLaTablaDaLaPrimeraEntrada) {
 
 // ---------------------------------------------------------------- writing
 
-TEST_F(AjustesTest, SinConfigIniGuardarCreaLasSeisSeccionesEnOrden) {
+TEST_F(AjustesTest, SinConfigIniGuardarCreaLasSeccionesEnOrden) {
     ASSERT_TRUE(guardarAjustes(ajustesCompletos(), carpeta.ruta("config.ini")));
     EXPECT_EQ(carpeta.leer("config.ini"),
               "[p1]\r\nleft=74\r\nright=76\r\njump=73\r\nspit=75\r\n"
@@ -262,7 +269,8 @@ TEST_F(AjustesTest, SinConfigIniGuardarCreaLasSeisSeccionesEnOrden) {
               "[screen]\r\nscreen_mode=2\r\nresolution=4\r\n"
               "[sound]\r\nmute_music=1\r\nalt_music=0\r\nvolumen=3\r\nmute_effects=0\r\n"
               "[gamepad]\r\np1_jump=8\r\np1_spit=5\r\np1_start=16\r\np1_coin=14\r\n"
-              "p2_jump=1\r\np2_spit=2\r\np2_start=3\r\np2_coin=17");
+              "p2_jump=1\r\np2_spit=2\r\np2_start=3\r\np2_coin=17\r\n"
+              "[language]\r\nlanguage=0\r\n[assists]\r\ngame_speed=0\r\nflashes=0");
     EXPECT_EQ(leer(""), ajustesCompletos());
 }
 
@@ -286,14 +294,15 @@ TEST_F(AjustesTest, GuardarFusionaConservandoElRecord) {
               "map_2d=0\r\ngame_mode=0\r\npartner=1\r\n"
               "[screen]\r\nscreen_mode=0\r\nresolution=0\r\n"
               "[gamepad]\r\np1_jump=7\r\np1_spit=6\r\np1_start=15\r\np1_coin=13\r\n"
-              "p2_jump=7\r\np2_spit=6\r\np2_start=15\r\np2_coin=13");
+              "p2_jump=7\r\np2_spit=6\r\np2_start=15\r\np2_coin=13\r\n"
+              "[language]\r\nlanguage=0\r\n[assists]\r\ngame_speed=0\r\nflashes=0");
     EXPECT_EQ(leer(""), a);
 }
 
 TEST_F(AjustesTest, GuardarYLeerDevuelveCadaValorValido) {
     carpeta.escribir("config_default.ini", FABRICA_DE_PRUEBA);
     const Ajustes extremos[] = {
-        registro({0, 511, 1, 510, 256, 348, 349, 58, 92, 39, 301}, 1, 5, 1, 1, 1, 1, 2, 10, 1, 1,
+        registro({0, 511, 1, 510, 257, 348, 349, 58, 92, 39, 301}, 1, 5, 1, 1, 1, 1, 2, 10, 1, 1,
                  {1, 17, 2, 16, 3, 15, 4, 14}),
         registro({511, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, 0, 0, 0, 0, 0, 1, 0, 0, 0),
     };
@@ -342,9 +351,43 @@ TEST_F(AjustesTest, GuardarSinPoderEscribirFallaSinPerderElArchivo) {
     std::filesystem::create_directory(carpeta.ruta("carpeta.ini"));
     EXPECT_FALSE(guardarAjustes(a, carpeta.ruta("carpeta.ini")));
     EXPECT_TRUE(std::filesystem::is_directory(carpeta.ruta("carpeta.ini")));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta.camino),
-                            std::filesystem::directory_iterator()),
-              2) << "no stray temporary file";
+    // Beside the lock files of the two saves, which stay for the next ones.
+    std::vector<std::string> nombres;
+    for (const auto& entrada : std::filesystem::directory_iterator(carpeta.camino))
+        nombres.push_back(entrada.path().filename().string());
+    std::sort(nombres.begin(), nombres.end());
+    EXPECT_EQ(nombres, (std::vector<std::string>{"carpeta.ini", "carpeta.ini.spumora-lock", "config.ini",
+                                                 "config.ini.spumora-lock"}))
+        << "no stray temporary file";
 }
 
 }  // namespace
+
+// The language and the assists have sections of their own: a file from
+// before them reads every other value as it did, and these at the factory's.
+TEST_F(AjustesTest, IdiomaYAsistenciasTienenSuSeccionYSinEllaValenDeFabrica) {
+    carpeta.escribir("config_default.ini", FABRICA_DE_PRUEBA);
+    Ajustes esperado = ajustesCompletos();
+    esperado.idioma = Textos::idiomaDelEntorno();
+    EXPECT_EQ(leer(AJUSTES_COMPLETOS), esperado);
+
+    struct Caso {
+        const char* secciones;
+        int idioma, velocidad, destellos;
+    };
+    const Caso casos[] = {
+        {"[language]\nlanguage=1\n[assists]\ngame_speed=2\nflashes=1\n", 1, 2, 1},
+        {"[ASSISTS]\nflashes=2\n[language]\nlanguage=0\n", 0, 0, 2},
+        {"[assists]\ngame_speed=3\nflashes=-1\n[language]\nlanguage=2\n", Textos::idiomaDelEntorno(), 0, 0},
+    };
+    for (const Caso& c : casos) {
+        const Ajustes a = leer(std::string(AJUSTES_COMPLETOS) + c.secciones);
+        EXPECT_EQ(a.idioma, c.idioma) << c.secciones;
+        EXPECT_EQ(a.velocidad, c.velocidad) << c.secciones;
+        EXPECT_EQ(a.destellos, c.destellos) << c.secciones;
+        Ajustes resto = a;
+        resto.idioma = esperado.idioma;
+        resto.velocidad = resto.destellos = 0;
+        EXPECT_EQ(resto, esperado) << "the other settings read as before";
+    }
+}

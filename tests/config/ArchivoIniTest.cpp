@@ -535,6 +535,98 @@ TEST_F(ArchivoIniTest, CarpetaDeSoloLecturaEscribeEnElSitio) {
     }
 }
 
+// A rewrite in place killed after any byte of any of its steps leaves a file
+// whose every key reads as it was or as it was saved (no duplicate section
+// or line cut in two takes effect); finished, the file is the new text.
+TEST_F(ArchivoIniTest, EscrituraEnSitioCortadaEnCualquierByteSeLee) {
+    struct Caso {
+        const char* nombre;
+        std::string viejo;
+        std::function<void(DocumentoIni&)> cambiar;
+    };
+    const Caso casos[] = {
+        {"shorter: a long section dropped",
+         "; mine\n[p1]\nleft=263\nright=262\n[old]\nk=" + std::string(300, 'x') + "\n[score]\nhigh_score=1200\n",
+         [](DocumentoIni& d) {
+             DocumentoIni sin;
+             for (const auto& par : d)
+                 if (par.first != "old") sin.seccion(par.first) = par.second;
+             sin.seccion("score").valor("high_score") = "99";
+             d = sin;
+         }},
+        {"longer: values and keys added",
+         "[p1]\nleft=1\n[score]\nhigh_score=5",
+         [](DocumentoIni& d) {
+             d.seccion("p1").valor("left") = "263";
+             d.seccion("p1").valor("right") = "262";
+             d.seccion("high_scores").valor("1") = "ABC 5000";
+             d.seccion("score").valor("high_score") = "5000";
+         }},
+        {"byte-order mark, same length, values swapped",
+         "\xEF\xBB\xBF[a]\r\nx=12\r\ny=34\r\n\r\n[b]\r\nz=56\r\n",
+         [](DocumentoIni& d) {
+             d.seccion("a").valor("x") = "34";
+             d.seccion("a").valor("y") = "12";
+             d.seccion("b").valor("z") = "65";
+         }},
+    };
+    // Every key of either document reads in `leido` with its value in one of them.
+    const auto comprobar = [](const DocumentoIni& leido, const DocumentoIni& a, const DocumentoIni& b,
+                              const std::string& donde) {
+        const auto valor = [](const DocumentoIni& d, const std::string& s, const std::string& k) {
+            const SeccionIni* seccion = d.buscar(s);
+            const std::string* v = seccion ? seccion->buscar(k) : nullptr;
+            return v ? *v : std::string("(absent)");
+        };
+        for (const DocumentoIni* d : {&a, &b})
+            for (const auto& [nombre, seccion] : *d)
+                for (const auto& par : seccion) {
+                    const std::string visto = valor(leido, nombre, par.first);
+                    if (visto != valor(a, nombre, par.first) && visto != valor(b, nombre, par.first)) {
+                        ADD_FAILURE() << donde << ": [" << nombre << "] " << par.first << " reads \"" << visto << "\"";
+                        return false;
+                    }
+                }
+        return true;
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ponerBytes(caso.viejo);
+        DocumentoIni viejo, nuevo;
+        ASSERT_TRUE(ArchivoIni(ruta()).leer(viejo));
+        nuevo = viejo;
+        caso.cambiar(nuevo);
+        // The text a save makes of it.
+        ASSERT_TRUE(ArchivoIni(ruta()).escribir(nuevo));
+        const std::string textoNuevo = bytesDe();
+        ASSERT_NE(textoNuevo, caso.viejo);
+
+        std::string archivo = caso.viejo;
+        const std::vector<PasoEnSitio> pasos = pasosEnSitio(caso.viejo, textoNuevo);
+        for (std::size_t n = 0; n < pasos.size(); ++n) {
+            const PasoEnSitio& paso = pasos[n];
+            const std::size_t largo = paso.truncar ? 0 : paso.bytes.size();
+            for (std::size_t k = 0; k <= largo; ++k) {
+                std::string cortado = archivo;
+                if (paso.truncar) {
+                    cortado.resize(paso.posicion);
+                } else {
+                    if (cortado.size() < paso.posicion + k) cortado.resize(paso.posicion + k, '\0');
+                    cortado.replace(paso.posicion, k, paso.bytes, 0, k);
+                }
+                ponerBytes(cortado);
+                DocumentoIni leido;
+                ASSERT_TRUE(ArchivoIni(ruta()).leer(leido));
+                if (!comprobar(leido, viejo, nuevo,
+                               "step " + std::to_string(n) + " cut after " + std::to_string(k) + " bytes"))
+                    return;
+                if (k == largo) archivo = cortado;
+            }
+        }
+        EXPECT_EQ(archivo, textoNuevo);
+    }
+}
+
 // A settings file that is a symbolic link stays one: the save goes to its
 // target, and its temporary file is made beside the target.
 TEST_F(ArchivoIniTest, EnlaceSimbolicoSeEscribeATraves) {
@@ -551,18 +643,71 @@ TEST_F(ArchivoIniTest, EnlaceSimbolicoSeEscribeATraves) {
     EXPECT_EQ(std::distance(fs::directory_iterator(carpeta / "real"), fs::directory_iterator()), 1);
 }
 
+// A link whose target does not exist yet (or a chain of links ending in
+// none) is kept: the save creates the target, with the folders it lacks.
+TEST_F(ArchivoIniTest, EnlaceSinDestinoCreaElDestino) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::pair<std::string, std::string>> enlaces;  // link, what it points to
+        std::string destino;
+    };
+    const Caso casos[] = {
+        {"relative, in an existing folder", {{"config.ini", "real/ajustes.ini"}}, "real/ajustes.ini"},
+        {"absolute", {{"config.ini", (carpeta / "real/abs.ini").string()}}, "real/abs.ini"},
+        {"into a missing folder", {{"config.ini", "nueva/sub/ajustes.ini"}}, "nueva/sub/ajustes.ini"},
+        {"a chain of links", {{"config.ini", "real/paso.ini"}, {"real/paso.ini", "fin.ini"}}, "real/fin.ini"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        fs::remove_all(carpeta);
+        fs::create_directories(carpeta / "real");
+        for (const auto& [enlace, apunta] : caso.enlaces) fs::create_symlink(apunta, carpeta / enlace);
+        DocumentoIni documento;
+        documento.seccion("score").valor("high_score") = "7";
+        ASSERT_TRUE(ArchivoIni(ruta()).escribir(documento));
+        for (const auto& par : caso.enlaces) EXPECT_TRUE(fs::is_symlink(carpeta / par.first)) << par.first;
+        EXPECT_EQ(bytesDe(caso.destino).substr(0, 21), "[score]\r\nhigh_score=7");
+        DocumentoIni releido;
+        ASSERT_TRUE(ArchivoIni(ruta()).leer(releido));
+        EXPECT_EQ(releido.seccion("score").valor("high_score"), "7");
+    }
+}
+
 // A save killed midway leaves its temporary file: the next start removes the
-// game's own once they are a minute old, and nothing else.
+// game's own once they are a minute old, and nothing else, however much a
+// file of the player's looks like one.
 TEST_F(ArchivoIniTest, TemporalesAbandonadosSeBorranAlEmpezar) {
     ponerBytes("[a]\nk=1\n");
-    for (const char* nombre : {"config.ini.Ab12Cd", "config.ini.Zz9xY8", "config.ini.bak", "config.ini.Ab12Cde", "otro.Ab12Cd"})
-        ponerBytes("x", nombre);
+    struct Caso {
+        const char* nombre;
+        bool antiguo;
+        bool seBorra;
+    };
+    const Caso casos[] = {
+        {"config.ini.spumora-guardando-Ab12Cd.tmp", true, true},
+        {"config.ini.spumora-guardando-Zz9xY8.tmp", false, false},  // another copy may be saving
+        {"config.ini.backup", true, false},
+        {"config.ini.before", true, false},
+        {"config.ini.orig01", true, false},
+        {"config.ini.Ab12Cd", true, false},
+        {"config.ini.bak", true, false},
+        {"config.ini.spumora-guardando-Ab12Cde.tmp", true, false},
+        {"config.ini.spumora-guardando-Ab12Cd.tmpx", true, false},
+        {"config.ini.spumora-guardando-Ab-2Cd.tmp", true, false},
+        {"otro.spumora-guardando-Ab12Cd.tmp", true, false},
+    };
     const utimbuf antiguo{std::time(nullptr) - 3600, std::time(nullptr) - 3600};
-    for (const char* nombre : {"config.ini.Ab12Cd", "config.ini.bak", "config.ini.Ab12Cde", "otro.Ab12Cd"})
-        ASSERT_EQ(utime(ruta(nombre).c_str(), &antiguo), 0);
+    std::vector<std::string> quedan{"config.ini"};
+    for (const Caso& caso : casos) {
+        ponerBytes("x", caso.nombre);
+        if (caso.antiguo) {
+            ASSERT_EQ(utime(ruta(caso.nombre).c_str(), &antiguo), 0);
+        }
+        if (!caso.seBorra) quedan.push_back(caso.nombre);
+    }
     ArchivoIni(ruta()).limpiarTemporales();
-    EXPECT_EQ(contenidoCarpeta(), (std::vector<std::string>{"config.ini", "config.ini.Ab12Cde", "config.ini.Zz9xY8",
-                                                            "config.ini.bak", "otro.Ab12Cd"}));
+    std::sort(quedan.begin(), quedan.end());
+    EXPECT_EQ(contenidoCarpeta(), quedan);
 }
 
 // Past a file-size limit the kernel kills a writer with SIGXFSZ unless it is

@@ -51,6 +51,7 @@ TEST(Carpetas, FuenteInstaladaONinguna) {
         {"source folder wins over an install", true, false, true, true, true},
         {"installed", false, false, true, true, false},
         {"resources/ without config_default.ini is no source folder", false, true, true, true, false},
+        {"resources/ alone, and no install: started with the factory settings", false, true, false, true, true},
         {"neither", false, false, false, false, false},
     };
     for (const Caso& c : casos) {
@@ -62,6 +63,7 @@ TEST(Carpetas, FuenteInstaladaONinguna) {
 
         const Carpetas r = buscarCarpetas(m.entorno());
         EXPECT_EQ(r.encontradas, c.encontradas);
+        EXPECT_EQ(r.sinFabrica, c.encontradas && !c.datosEnTrabajo && !c.datosInstalados);
         EXPECT_EQ(r.deFuente, c.deFuente);
         if (c.deFuente) {
             EXPECT_EQ(r.datos, m.trabajo);

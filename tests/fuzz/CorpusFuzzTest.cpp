@@ -39,3 +39,6 @@ void reproducir(const char* corpus, Cuerpo cuerpo) {
 TEST(CorpusFuzz, Ini) { reproducir("corpus_ini", fuzz::ini); }
 
 TEST(CorpusFuzz, Mapa) { reproducir("corpus_mapa", fuzz::mapa); }
+
+TEST(CorpusFuzz, Paquete) { reproducir("corpus_paquete", fuzz::paquete); }
+TEST(CorpusFuzz, Repeticion) { reproducir("corpus_repeticion", fuzz::repeticion); }

@@ -44,11 +44,25 @@ int botonSdl(int raylib) {
 
 MandoVirtual::MandoVirtual() { enchufar(); }
 
+MandoVirtual::MandoVirtual(unsigned short vendedor_, unsigned short producto_, const char* nombre_)
+    : vendedor(vendedor_), producto(producto_), nombre(nombre_) {
+    enchufar();
+}
+
 MandoVirtual::~MandoVirtual() { desenchufar(); }
 
 void MandoVirtual::enchufar() {
     if (joystick != nullptr) return;
-    const int indice = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, EJES, NUM_BOTONES_SDL, 0);
+    SDL_VirtualJoystickDesc descripcion{};
+    descripcion.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    descripcion.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    descripcion.naxes = EJES;
+    descripcion.nbuttons = NUM_BOTONES_SDL;
+    descripcion.vendor_id = vendedor;
+    descripcion.product_id = producto;
+    descripcion.name = nombre;
+    const int indice = vendedor != 0 ? SDL_JoystickAttachVirtualEx(&descripcion)
+                                     : SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, EJES, NUM_BOTONES_SDL, 0);
     if (indice < 0) {
         std::fprintf(stderr, "MandoVirtual: %s\n", SDL_GetError());
         return;

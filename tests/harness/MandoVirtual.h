@@ -9,6 +9,8 @@
 class MandoVirtual {
 public:
     MandoVirtual();   // plugged in
+    // Plugged in with a USB identity and a name, as a pad of that make.
+    MandoVirtual(unsigned short vendedor, unsigned short producto, const char* nombre);
     ~MandoVirtual();  // unplugged
     MandoVirtual(const MandoVirtual&) = delete;
     MandoVirtual& operator=(const MandoVirtual&) = delete;
@@ -25,4 +27,6 @@ public:
 private:
     SDL_Joystick* joystick = nullptr;
     SDL_JoystickID instancia = -1;
+    unsigned short vendedor = 0, producto = 0;
+    const char* nombre = nullptr;
 };

@@ -80,6 +80,14 @@ protected:
 
 }  // namespace
 
+// A settings file as a game's end leaves it: the file, then the starting
+// table headed by the game's score.
+static std::string conTablaInicial(const std::string& archivo, const std::string& primera) {
+    return archivo + "\r\n[high_scores]\r\n1=" + primera +
+           "\r\n2=SPU 30000\r\n3=MOR 20000\r\n4=ROS 15000\r\n5=BOL 10000\r\n6=FAN 8000\r\n7=BLA 6000"
+           "\r\n8=ROB 5000\r\n9=BOS 4000\r\n10=GLO 3000";
+}
+
 TEST_F(FlujoArcade, MonedasEnElTitulo) {
     auto juego = nuevoJuego();
     ventana::correrFrames(*juego, 15);
@@ -233,7 +241,8 @@ TEST_F(FlujoArcade, PantallaFinalYNuevaPartida) {
     EXPECT_EQ(juego->iniciales.jugador, 1);
     std::string esperado = ajustes;
     esperado.replace(esperado.find("41000"), 5, "50000");
-    EXPECT_EQ(leerArchivo("config.ini"), esperado) << "the high score is stored as the game ends";
+    EXPECT_EQ(leerArchivo("config.ini"), conTablaInicial(esperado, "AAA 50000"))
+        << "the high score and the table, the score under the last initials, are stored as the game ends";
     ASSERT_TRUE(ventana::hastaElTitulo(*juego));
 
     // A new game is ready: level 1, scores 0, nobody in, the record kept and stored.
@@ -280,7 +289,7 @@ TEST_F(FlujoArcade, PartidasDeUnoYDosJugadoresHastaVolverAlTitulo) {
     ASSERT_EQ(juego->estadoJuego, ESTADO_INICIALES);
     std::string esperado = ajustes;
     esperado.replace(esperado.find("41000"), 5, "45000");
-    EXPECT_EQ(leerArchivo("config.ini"), esperado);
+    EXPECT_EQ(leerArchivo("config.ini"), conTablaInicial(esperado, "AAA 45000"));
     ASSERT_TRUE(ventana::hastaElTitulo(*juego));
     EXPECT_EQ(juego->jugador1.vidas, 2);
     EXPECT_FALSE(juego->jugador1.muerteTerminada);

@@ -256,7 +256,7 @@ TEST_F(Mandos, UnBotonCambiadoEnOpcionesSirveTrasReiniciar) {
     juego->opciones.abrir();
     frames(2);
     ASSERT_EQ(juego->opciones.foco, 0);
-    const std::string fila = "Boton saltar P1: ";
+    const std::string fila = "Jump button P1: ";
     for (int i = 0; i < MenuOpciones::NUM_FILAS && juego->opciones.elementoFila(juego->opciones.foco).texto.rfind(fila, 0) != 0; ++i)
         boton(m1, ABAJO);
     ASSERT_EQ(juego->opciones.elementoFila(juego->opciones.foco).texto, fila + "A");

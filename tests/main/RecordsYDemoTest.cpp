@@ -118,6 +118,27 @@ TEST_F(RecordsYDemo, CadaJugadorQueEntraEscribeSusIniciales) {
     EXPECT_EQ(juego->records.entradas[4].iniciales, "CZA");
 }
 
+// A finished game's scores are stored before the reset reads level 1 again
+// (a map unreadable there ends the program): while the player still writes
+// the initials, the file already holds the entry, under the last initials,
+// and the high score. Signed, the entry is renamed, not entered twice.
+TEST_F(RecordsYDemo, LosPuntosSeGuardanAntesDeReiniciarLaPartida) {
+    arrancar();
+    terminarPartida(45000);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_INICIALES);
+    std::string archivo = carpeta.leer("config.ini");
+    EXPECT_NE(archivo.find("1=AAA 45000"), std::string::npos) << archivo;
+    EXPECT_NE(archivo.find("high_score=45000"), std::string::npos) << archivo;
+    tecla(KEY_RIGHT);
+    for (int i = 0; i < 3; ++i) tecla(KEY_ENTER);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_RECORDS);
+    EXPECT_EQ(juego->puestoResaltado, 0);
+    archivo = carpeta.leer("config.ini");
+    EXPECT_NE(archivo.find("1=BAA 45000"), std::string::npos) << archivo;
+    EXPECT_EQ(archivo.find("AAA 45000"), std::string::npos) << archivo;
+    EXPECT_NE(archivo.find("2=SPU 30000"), std::string::npos) << archivo;
+}
+
 // A score below the table goes straight to the table, which a key leaves.
 TEST_F(RecordsYDemo, SinPuestoLaTablaSeMuestraYUnaTeclaLaDeja) {
     carpeta.escribir("config.ini", "[score]\nhigh_score=30000\n");

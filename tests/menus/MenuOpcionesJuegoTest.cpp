@@ -11,6 +11,7 @@
 #include <string>
 
 #include "config/AjustesCarpeta.h"
+#include "config/Textos.h"
 #include "main/Juego.h"
 #include "menus/MenuOpcionesManejo.h"
 
@@ -123,7 +124,7 @@ TEST_F(OpcionesEnElJuego, CambiosGuardadosConEnterSiguenEnElSiguienteArranque) {
     EXPECT_FALSE(juego->mapa.estiloPlano);
     EXPECT_FALSE(juego->marco.estiloPlano);
     EXPECT_EQ(juego->opciones.ajustes.teclas[TECLA_IZQUIERDA_J1], KEY_J);
-    EXPECT_EQ(juego->opciones.elementoControl(TECLA_IZQUIERDA_J1).texto, "Izquierda P1: J");
+    EXPECT_EQ(juego->opciones.elementoControl(TECLA_IZQUIERDA_J1).texto, "Left P1: J");
 
     // In play, player 1 walks left with J and no longer with the old key.
     esperar();
@@ -257,7 +258,7 @@ TEST_F(OpcionesEnElJuego, EnterSobreUnControlOSinPoderEscribirTambienSale) {
 
     // Said on the screen for a few seconds; the new setting is in effect all
     // the same (the factory file's IA_mode=1 was clicked to 0).
-    EXPECT_EQ(juego->aviso[0], "No se pudo guardar config.ini");
+    EXPECT_EQ(juego->aviso[0], "Could not save config.ini");
     EXPECT_EQ(juego->opciones.ajustes.iaMode, 0);
     EXPECT_EQ(juego->modoEnemigos, 0);
     capturar("aviso_guardado_fallido");
@@ -365,7 +366,7 @@ TEST_F(OpcionesEnElJuego, EscVuelveAlTituloSinGuardarNada) {
     clic(OPCION_MAPA);
     ASSERT_EQ(GetScreenWidth(), 1024);
     apuntarFuera();
-    juego->opciones.foco = MenuOpciones::NUM_FILAS - 2;  // IA P2, above Partner
+    juego->opciones.foco = MenuOpciones::filaDeOpcionMenu(OPCION_IA_J2);
     tecla(KEY_SPACE);
     EXPECT_EQ(juego->opciones.ajustes.gameMode, 1);
     juego->opciones.foco = TECLA_SALTAR_J1;
@@ -395,19 +396,19 @@ TEST_F(OpcionesEnElJuego, ElRatonQueSeMueveLlevaElFoco) {
     apuntar(juego->opciones.elementoOpcion(OPCION_MAPA).zona);
     frame();
     const int filaMapa = juego->opciones.foco;
-    EXPECT_EQ(juego->opciones.elementoFila(filaMapa).texto, "Tipo de mapa: 2.5D");
+    EXPECT_EQ(juego->opciones.elementoFila(filaMapa).texto, "Map style: 2.5D");
     apuntar(juego->opciones.elementoOpcion(OPCION_VOLUMEN_MAS).zona);
     frame();
-    EXPECT_EQ(juego->opciones.elementoFila(juego->opciones.foco).texto, "Volumen: 50 %");
+    EXPECT_EQ(juego->opciones.elementoFila(juego->opciones.foco).texto, "Volume: 50 %");
     tecla(KEY_DOWN);
     tecla(KEY_LEFT);
-    EXPECT_EQ(juego->opciones.elementoFila(juego->opciones.foco).texto, "Efectos de sonido: OFF");
+    EXPECT_EQ(juego->opciones.elementoFila(juego->opciones.foco).texto, "Sound effects: OFF");
     EXPECT_EQ(juego->opciones.ajustes.volumen, 5);
     frame();
-    EXPECT_EQ(juego->opciones.elementoFila(juego->opciones.foco).texto, "Efectos de sonido: OFF");
+    EXPECT_EQ(juego->opciones.elementoFila(juego->opciones.foco).texto, "Sound effects: OFF");
 }
 
-// For a person to look at: tests/out/opciones_800x450.png,
+// For a person to look at: tests/out/opciones_800x450.png (and _es in Spanish),
 // opciones_1024x768.png and opciones_1920x1080.png.
 TEST_F(OpcionesEnElJuego, CapturasDeLaPantallaDeOpciones) {
     ASSERT_TRUE(guardarAjustes(ajustesDeFabrica(), RUTA_AJUSTES));
@@ -418,6 +419,12 @@ TEST_F(OpcionesEnElJuego, CapturasDeLaPantallaDeOpciones) {
     frame();
     EXPECT_EQ(juego->opciones.controlSeleccionado, TECLA_SALTAR_J2);
     capturar("opciones_800x450");
+    Textos::usar(Textos::ESPANOL);
+    frame();
+    frame();
+    capturar("opciones_800x450_es");
+    Textos::usar(Textos::INGLES);
+    frame();
 
     // The window takes its new size a frame later: wait before aiming again.
     const auto siguienteResolucion = [this] {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "comun/Asistencias.h"
 #include "comun/Letras.h"
 #include "config/AjustesCarpeta.h"
+#include "config/Textos.h"
+#include "harness/MandoVirtual.h"
 #include "menus/MenuOpcionesManejo.h"
 
 namespace {
@@ -36,7 +40,10 @@ protected:
         ASSERT_EQ(menu->ajustes, ajustesDeFabrica());
     }
 
-    void TearDown() override { restaurarPantalla(volumenPrevio); }
+    void TearDown() override {
+        restaurarPantalla(volumenPrevio);
+        Textos::usar(Textos::INGLES);
+    }
 
     static int anchoMonitor() { return GetMonitorWidth(GetCurrentMonitor()); }
     static int altoMonitor() { return GetMonitorHeight(GetCurrentMonitor()); }
@@ -57,8 +64,10 @@ TEST_F(MenuOpcionesTest, ResolucionAvanzaConIzquierdoYRetrocedeConDerecho) {
     };
     const Caso casos[] = {
         {0, MOUSE_BUTTON_LEFT, 1, 800, 600, "Resolution: 800x600"},
-        {0, MOUSE_BUTTON_RIGHT, 5, 1920, 1080, "Resolution: 1920x1080"},
-        {5, MOUSE_BUTTON_LEFT, 0, 800, 450, "Resolution: 800x450"},
+        {0, MOUSE_BUTTON_RIGHT, 6, 1280, 800, "Resolution: 1280x800"},
+        {5, MOUSE_BUTTON_LEFT, 6, 1280, 800, "Resolution: 1280x800"},
+        {6, MOUSE_BUTTON_LEFT, 0, 800, 450, "Resolution: 800x450"},
+        {6, MOUSE_BUTTON_RIGHT, 5, 1920, 1080, "Resolution: 1920x1080"},
         {3, MOUSE_BUTTON_RIGHT, 2, 900, 600, "Resolution: 900x600"},
         {2, MOUSE_BUTTON_LEFT, 3, 1024, 768, "Resolution: 1024x768"},
     };
@@ -164,7 +173,7 @@ TEST_F(MenuOpcionesTest, RetrocesoRestauraLaFabricaSinCambiarLaVentana) {
     leerAjustes(fabrica, carpeta.ruta("config_default.ini"), carpeta.ruta("config_default.ini"));
     EXPECT_EQ(menu->ajustes, fabrica);
     EXPECT_EQ(menu->ajustes.teclas[TECLA_IZQUIERDA_J1], KEY_Q);
-    EXPECT_EQ(menu->elementoControl(TECLA_IZQUIERDA_J1).texto, "Izquierda P1: Q");
+    EXPECT_EQ(menu->elementoControl(TECLA_IZQUIERDA_J1).texto, "Left P1: Q");
     EXPECT_EQ(texto(*menu, OPCION_RESOLUCION), "Resolution: 900x600");
     EXPECT_EQ(GetScreenWidth(), 1024);
     EXPECT_EQ(GetScreenHeight(), 768);
@@ -185,8 +194,8 @@ TEST_F(MenuOpcionesTest, GuardadoFallidoLoDiceYNoCambiaNada) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(menu->guardar());
     const std::string errores = testing::internal::GetCapturedStderr();
-    EXPECT_NE(errores.find("no se pudo guardar " + menu->rutaAjustes), std::string::npos) << errores;
-    EXPECT_EQ(menu->errorGuardado, "No se pudo guardar config.ini");
+    EXPECT_EQ(errores, "Spumora: could not save \"" + menu->rutaAjustes + "\"\n");
+    EXPECT_EQ(menu->errorGuardado, "Could not save config.ini");
     EXPECT_EQ(menu->ajustes, cambiados);
     menu->rutaAjustes = buena;
     EXPECT_TRUE(menu->guardar());
@@ -203,12 +212,12 @@ TEST_F(MenuOpcionesTest, CadaOpcionAlternaConSuTexto) {
         const char* encendida;
     };
     const Caso casos[] = {
-        {OPCION_MODO_IA, &Ajustes::iaMode, "IA mode: Original", "IA mode: Dificil"},
+        {OPCION_MODO_IA, &Ajustes::iaMode, "AI mode: Original", "AI mode: Hard"},
         {OPCION_ASPECTO, &Ajustes::altSkins, "Alternative skins: OFF", "Alternative skins: ON"},
-        {OPCION_MAPA, &Ajustes::map2d, "Tipo de mapa: 2.5D", "Tipo de mapa: 2D"},
-        {OPCION_MUSICA, &Ajustes::muteMusic, "Musica: ON", "Musica: OFF"},
-        {OPCION_EFECTOS, &Ajustes::muteEffects, "Efectos de sonido: ON", "Efectos de sonido: OFF"},
-        {OPCION_IA_J2, &Ajustes::gameMode, "IA P2: OFF", "IA P2: ON"},
+        {OPCION_MAPA, &Ajustes::map2d, "Map style: 2.5D", "Map style: 2D"},
+        {OPCION_MUSICA, &Ajustes::muteMusic, "Music: ON", "Music: OFF"},
+        {OPCION_EFECTOS, &Ajustes::muteEffects, "Sound effects: ON", "Sound effects: OFF"},
+        {OPCION_IA_J2, &Ajustes::gameMode, "AI P2: OFF", "AI P2: ON"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.apagada);
@@ -227,34 +236,34 @@ TEST_F(MenuOpcionesTest, CadaOpcionAlternaConSuTexto) {
 }
 
 TEST_F(MenuOpcionesTest, MusicaAlternativaEsLaTerceraConElAspectoAlternativo) {
-    EXPECT_EQ(texto(*menu, OPCION_MUSICA_ALTERNATIVA), "Musica alternativa: OFF");
+    EXPECT_EQ(texto(*menu, OPCION_MUSICA_ALTERNATIVA), "Alternative music: OFF");
     clic(OPCION_MUSICA_ALTERNATIVA);
     EXPECT_EQ(menu->ajustes.altMusic, 1);
-    EXPECT_EQ(texto(*menu, OPCION_MUSICA_ALTERNATIVA), "Musica alternativa: ON");
+    EXPECT_EQ(texto(*menu, OPCION_MUSICA_ALTERNATIVA), "Alternative music: ON");
     clic(OPCION_MUSICA_ALTERNATIVA);
     EXPECT_EQ(menu->ajustes.altMusic, 0);
 
     clic(OPCION_ASPECTO);
     clic(OPCION_MUSICA_ALTERNATIVA);
     EXPECT_EQ(menu->ajustes.altMusic, 2);
-    EXPECT_EQ(texto(*menu, OPCION_MUSICA_ALTERNATIVA), "Musica alternativa: ON");
+    EXPECT_EQ(texto(*menu, OPCION_MUSICA_ALTERNATIVA), "Alternative music: ON");
     clic(OPCION_MUSICA_ALTERNATIVA);
     EXPECT_EQ(menu->ajustes.altMusic, 0);
-    EXPECT_EQ(texto(*menu, OPCION_MUSICA_ALTERNATIVA), "Musica alternativa: OFF");
+    EXPECT_EQ(texto(*menu, OPCION_MUSICA_ALTERNATIVA), "Alternative music: OFF");
 }
 
 TEST_F(MenuOpcionesTest, VolumenEntreCeroYDiez) {
-    EXPECT_EQ(texto(*menu, OPCION_VOLUMEN), "Volumen: 50 %");
+    EXPECT_EQ(texto(*menu, OPCION_VOLUMEN), "Volume: 50 %");
     for (int i = 0; i < 7; ++i) clic(OPCION_VOLUMEN_MAS);
     EXPECT_EQ(menu->ajustes.volumen, 10);
-    EXPECT_EQ(texto(*menu, OPCION_VOLUMEN), "Volumen: 100 %");
+    EXPECT_EQ(texto(*menu, OPCION_VOLUMEN), "Volume: 100 %");
     if (IsAudioDeviceReady()) { EXPECT_FLOAT_EQ(GetMasterVolume(), 1.0f); }
     clic(OPCION_VOLUMEN_MENOS);
     EXPECT_EQ(menu->ajustes.volumen, 9);
     if (IsAudioDeviceReady()) { EXPECT_FLOAT_EQ(GetMasterVolume(), 0.9f); }
     for (int i = 0; i < 12; ++i) clic(OPCION_VOLUMEN_MENOS);
     EXPECT_EQ(menu->ajustes.volumen, 0);
-    EXPECT_EQ(texto(*menu, OPCION_VOLUMEN), "Volumen: 00 %");
+    EXPECT_EQ(texto(*menu, OPCION_VOLUMEN), "Volume: 00 %");
     if (IsAudioDeviceReady()) { EXPECT_FLOAT_EQ(GetMasterVolume(), 0.0f); }
 
     // The volume text itself is not a button.
@@ -373,7 +382,7 @@ TEST_F(MenuOpcionesTest, SonidosQueNoSuenan) {
 
 TEST_F(MenuOpcionesTest, ApuntarYPulsarAsignaLaTecla) {
     const Rectangle zona = menu->elementoControl(TECLA_SALTAR_J2).zona;
-    EXPECT_EQ(menu->elementoControl(TECLA_SALTAR_J2).texto, "Saltar P2: W");
+    EXPECT_EQ(menu->elementoControl(TECLA_SALTAR_J2).texto, "Jump P2: W");
     apuntar(zona);
     frame();
     EXPECT_EQ(menu->controlSeleccionado, TECLA_SALTAR_J2);
@@ -384,7 +393,7 @@ TEST_F(MenuOpcionesTest, ApuntarYPulsarAsignaLaTecla) {
     entrada::pulsar(KEY_UP);
     frame();
     EXPECT_EQ(menu->ajustes.teclas[TECLA_SALTAR_J2], KEY_UP);
-    EXPECT_EQ(menu->elementoControl(TECLA_SALTAR_J2).texto, "Saltar P2: Cursor up");
+    EXPECT_EQ(menu->elementoControl(TECLA_SALTAR_J2).texto, "Jump P2: Cursor up");
     EXPECT_EQ(menu->controlSeleccionado, -1);
     entrada::soltar(KEY_UP);
     apuntar(zona);
@@ -410,9 +419,33 @@ TEST_F(MenuOpcionesTest, ApuntarYPulsarAsignaLaTecla) {
         EXPECT_EQ(menu->ajustes.teclas[caso.control], caso.esperada);
     }
     EXPECT_EQ(menu->ajustes.teclas[TECLA_IZQUIERDA_J2], KEY_A);
-    EXPECT_EQ(menu->elementoControl(TECLA_JUGAR_2).texto, "Jugar 2P: 2");
-    EXPECT_EQ(menu->elementoControl(TECLA_MONEDA).texto, "Insertar moneda: Keypad 5");
-    EXPECT_EQ(menu->elementoControl(TECLA_ESCUPIR_J1).texto, "Escupir P1: Control right");
+    EXPECT_EQ(menu->elementoControl(TECLA_JUGAR_2).texto, "Play 2P: 2");
+    EXPECT_EQ(menu->elementoControl(TECLA_MONEDA).texto, "Insert coin: Keypad 5");
+    EXPECT_EQ(menu->elementoControl(TECLA_ESCUPIR_J1).texto, "Blow P1: Control right");
+}
+
+// P pauses the game wherever it plays: a control waiting for its key refuses
+// it and says why in the footer, keeps waiting, and takes the next key.
+TEST_F(MenuOpcionesTest, PNoSeAsignaYElPieDiceElPorque) {
+    const Rectangle zona = menu->elementoControl(TECLA_SALTAR_J1).zona;
+    apuntar(zona);
+    frame();
+    ASSERT_EQ(menu->controlSeleccionado, TECLA_SALTAR_J1);
+    apuntar(zona);
+    entrada::pulsar(KEY_P);
+    frame();
+    entrada::soltar(KEY_P);
+    EXPECT_EQ(menu->ajustes.teclas[TECLA_SALTAR_J1], KEY_UP);
+    EXPECT_EQ(menu->controlSeleccionado, TECLA_SALTAR_J1) << "still waiting";
+    ElementoMenu pie[2];
+    menu->lineasPie(pie);
+    EXPECT_NE(pie[1].texto.find("P pauses the game"), std::string::npos) << pie[1].texto;
+    apuntar(zona);
+    entrada::pulsar(KEY_W);
+    frame();
+    entrada::soltar(KEY_W);
+    EXPECT_EQ(menu->ajustes.teclas[TECLA_SALTAR_J1], KEY_W);
+    EXPECT_TRUE(menu->avisoTecla.empty());
 }
 
 // A key pressed with no control under the mouse assigns nothing; ENTER saves.
@@ -431,13 +464,23 @@ TEST_F(MenuOpcionesTest, SinControlBajoElRatonEnterGuardaYLoDemasSeIgnora) {
     EXPECT_EQ(enArchivo, esperado);
 }
 
-// At every window size the menu fits: every item, group title, button and
-// footer line inside the window, no two of them overlapping, the font the
-// same for all and no smaller in larger windows, and "-" and "+" at least a
-// letter wide and high.
+// At every window size and in every language the menu fits: every item,
+// group title, button and footer line inside the window, no two of them
+// overlapping, the font the same for all and no smaller in larger windows,
+// and "-" and "+" at least a letter wide and high.
 TEST_F(MenuOpcionesTest, ElMenuCabeSinSolaparseEnCadaResolucion) {
+    // From the smallest window to the largest.
+    std::vector<int> orden;
+    for (int i = 0; i < TablaResoluciones::cantidad; ++i) orden.push_back(i);
+    std::sort(orden.begin(), orden.end(), [](int a, int b) {
+        const Resolucion &ra = TablaResoluciones::de(a), &rb = TablaResoluciones::de(b);
+        return ra.ancho * ra.alto < rb.ancho * rb.alto;
+    });
+    for (int idioma = 0; idioma < Textos::NUM_IDIOMAS; ++idioma) {
+    Textos::usar(idioma);
+    SCOPED_TRACE(Textos::codigo(idioma));
     int tamanoAnterior = 0;
-    for (int i = 0; i < TablaResoluciones::cantidad; ++i) {
+    for (int i : orden) {
         const Resolucion& r = TablaResoluciones::de(i);
         menu->ajustes.resolution = i;
         aplicarModoVentana(0, i);
@@ -468,7 +511,7 @@ TEST_F(MenuOpcionesTest, ElMenuCabeSinSolaparseEnCadaResolucion) {
         frame();
         ASSERT_EQ(menu->controlSeleccionado, TECLA_MONEDA);
         menu->lineasPie(pie);
-        EXPECT_EQ(pie[0].texto, "Pulse una tecla para asignarla a la funcionalidad Insertar moneda");
+        EXPECT_EQ(pie[0].texto, Textos::texto("opciones.aviso_tecla") + " " + Textos::texto("opciones.moneda"));
         todos.push_back(pie[0]);
         apuntarFuera();
         frame();
@@ -489,6 +532,8 @@ TEST_F(MenuOpcionesTest, ElMenuCabeSinSolaparseEnCadaResolucion) {
             }
         }
     }
+    }
+    Textos::usar(Textos::INGLES);
 }
 
 // The background's bubbles, sparkles and block row show at every window
@@ -534,3 +579,95 @@ TEST_F(MenuOpcionesTest, ElFondoNoPasaPorDebajoDelTexto) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- pad alone
+
+// With nothing but a pad: the d-pad reaches the language and the flashes, A
+// and Right change them (the language at once), Start saves and leaves as
+// ENTER does; B leaves as ESC does, with everything back as it was.
+TEST_F(MenuOpcionesTest, UnMandoSoloCambiaIdiomaYDestellosYGuardaConStartOSaleConB) {
+    SalidaOpciones salida = OPCIONES_SIGUE;
+    frame = [this, &salida] {
+        const SalidaOpciones s = menu->actualizar();
+        if (s != OPCIONES_SIGUE) salida = s;
+        BeginDrawing();
+        menu->dibujar();
+        EndDrawing();
+    };
+    MandoVirtual mando;
+    ASSERT_TRUE(IsGamepadAvailable(0));
+    apuntarFuera();
+    frame();
+    const auto boton = [&](int codigo) {
+        mando.pulsar(codigo);
+        ventana::frameVacio();
+        frame();
+        mando.soltar(codigo);
+        ventana::frameVacio();
+        frame();
+    };
+    const auto irA = [&](int opcion) {
+        const int fila = MenuOpciones::filaDeOpcionMenu(opcion);
+        for (int pasos = 0; menu->foco != fila && pasos < MenuOpciones::NUM_FILAS; ++pasos)
+            boton(GAMEPAD_BUTTON_LEFT_FACE_DOWN);
+        ASSERT_EQ(menu->foco, fila);
+    };
+    menu->abrir();
+    irA(OPCION_IDIOMA);
+    boton(GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
+    EXPECT_EQ(menu->ajustes.idioma, Textos::ESPANOL);
+    EXPECT_EQ(texto(*menu, OPCION_IDIOMA), "Idioma: Español") << "the screen speaks the new language at once";
+    irA(OPCION_DESTELLOS);
+    boton(GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
+    EXPECT_EQ(menu->ajustes.destellos, DESTELLOS_SUAVES);
+    EXPECT_EQ(texto(*menu, OPCION_DESTELLOS), "Destellos: Suaves");
+    EXPECT_EQ(salida, OPCIONES_SIGUE);
+    boton(GAMEPAD_BUTTON_MIDDLE_RIGHT);
+    EXPECT_EQ(salida, OPCIONES_GUARDADAS);
+    Ajustes enArchivo;
+    leerAjustes(enArchivo, carpeta.ruta("config.ini"), carpeta.ruta("config_default.ini"));
+    EXPECT_EQ(enArchivo, menu->ajustes);
+    EXPECT_EQ(enArchivo.idioma, Textos::ESPANOL);
+
+    // Back in, a change, then B: nothing kept, nothing saved.
+    salida = OPCIONES_SIGUE;
+    menu->abrir();
+    irA(OPCION_IDIOMA);
+    boton(GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
+    ASSERT_EQ(Textos::actual(), Textos::INGLES);
+    boton(GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);
+    EXPECT_EQ(salida, OPCIONES_DESCARTADAS);
+    EXPECT_EQ(menu->ajustes, enArchivo);
+    EXPECT_EQ(Textos::actual(), Textos::ESPANOL);
+    Textos::usar(Textos::INGLES);
+}
+
+// A pad button that waits for its new button takes Start or B like any
+// other, instead of leaving the screen.
+TEST_F(MenuOpcionesTest, UnBotonQueEsperaTomaStartYBSinSalir) {
+    SalidaOpciones salida = OPCIONES_SIGUE;
+    frame = [this, &salida] {
+        const SalidaOpciones s = menu->actualizar();
+        if (s != OPCIONES_SIGUE) salida = s;
+        BeginDrawing();
+        EndDrawing();
+    };
+    MandoVirtual mando;
+    ASSERT_TRUE(IsGamepadAvailable(0));
+    apuntarFuera();
+    frame();
+    for (int codigo : {GAMEPAD_BUTTON_MIDDLE_RIGHT, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT}) {
+        menu->foco = 0;
+        while (MenuOpciones::botonDeFila(menu->foco) != BOTON_SALTAR_J1) ++menu->foco;
+        tecla(KEY_SPACE);
+        ASSERT_TRUE(menu->esperandoTecla);
+        mando.pulsar(codigo);
+        ventana::frameVacio();
+        frame();
+        mando.soltar(codigo);
+        ventana::frameVacio();
+        frame();
+        EXPECT_EQ(menu->ajustes.botones[BOTON_SALTAR_J1], codigo);
+        EXPECT_EQ(salida, OPCIONES_SIGUE);
+    }
+}

@@ -91,6 +91,21 @@ TEST_F(MapaTest, ArchivosHostiles) {
              EXPECT_NE(testing::internal::GetCapturedStderr().find("99168 blocks past the first 832 ignored"),
                        std::string::npos);
          }},
+        {"832 records each covering the whole grid",
+         [this] {
+             std::string t;
+             for (int i = 0; i < 832; ++i) t += "-1 1 32 26\n";
+             return escribir("m.txt", t + "5 5 1 1\n");
+         },
+         [this](const std::string& ruta) {
+             testing::internal::CaptureStderr();
+             const std::vector<Bloque> bloques = Mapa::leerMapa(ruta);
+             EXPECT_EQ(bloques.size(), 1u) << "one block already covers the grid";
+             EXPECT_NE(testing::internal::GetCapturedStderr().find("832 blocks past a covered area of 832 cells ignored"),
+                       std::string::npos);
+             // What lies beyond the grid covers none of it.
+             EXPECT_EQ(Mapa::leerMapa(escribir("m.txt", "40 1 32 26\n-40 1 32 26\n1 1 2 2\n")).size(), 3u);
+         }},
         {"a folder",
          [this] {
              std::filesystem::create_directory(dir / "carpeta");

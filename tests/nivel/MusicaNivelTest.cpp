@@ -52,3 +52,25 @@ TEST(MusicaNivel, ConLaMusicaApagadaNoCambiaNada) {
     EXPECT_EQ(musica.variantePlaying, 2);
     EXPECT_TRUE(musica.jefePrevio);
 }
+
+// The flashes assist: soft blinks half as often, none keeps one colour; the
+// warning lasts as long in every case.
+TEST(MusicaNivel, LosDestellosSuavesParpadeanMenosYSinDestellosNoParpadea) {
+    struct Caso {
+        int destellos;
+        int periodo;  // frames per colour; 0: never changes
+    };
+    for (const Caso c : {Caso{DESTELLOS_SUAVES, 40}, Caso{DESTELLOS_NINGUNO, 0}}) {
+        MusicaNivel musica(1);
+        musica.musicaApagada = true;
+        musica.destellos = c.destellos;
+        musica.iniciarAviso();
+        int frames = 0;
+        for (; musica.avisoActivo; ++frames) {
+            EXPECT_EQ(musica.indiceParpadeo, c.periodo ? (frames / c.periodo) % 2 : 0)
+                << "flashes " << c.destellos << " frame " << frames;
+            musica.actualizar();
+        }
+        EXPECT_EQ(frames, 120);
+    }
+}

@@ -156,10 +156,18 @@ TEST_F(MarcadorTest, VidasExtraAl30000YAl100000) {
 }
 
 TEST_F(MarcadorTest, TextoInactivoParpadea) {
+    // Without a hint the idle text stays.
+    Marcador sinPista(20, ruta);
+    for (int frame = 1; frame <= 250; ++frame) {
+        sinPista.actualizar();
+        ASSERT_EQ(sinPista.etiquetaJ1, "INSERT COIN") << frame;
+        ASSERT_EQ(sinPista.etiquetaJ2, "INSERT COIN") << frame;
+    }
     Marcador m(20, ruta);
+    m.ponerPista("COIN 5");
     // Both idle: each label asks for the idle text, so it changes every 60
     // frames (player 2's label asks second and sees a change first).
-    auto inactivo = [](int peticion) { return (peticion / 120) % 2 == 0 ? "INSERT COIN" : "TO CONTINUE"; };
+    auto inactivo = [](int peticion) { return (peticion / 120) % 2 == 0 ? "INSERT COIN" : "COIN 5"; };
     for (int frame = 1; frame <= 130; ++frame) {
         m.actualizar();
         ASSERT_EQ(m.etiquetaJ1, inactivo(2 * frame - 1)) << frame;
@@ -167,6 +175,7 @@ TEST_F(MarcadorTest, TextoInactivoParpadea) {
     }
     // Player 1 in: only player 2's label blinks, every 120 frames.
     Marcador n(20, ruta);
+    n.ponerPista("COIN 5");
     n.jugador1Activo = true;
     for (int frame = 1; frame <= 250; ++frame) {
         n.actualizar();

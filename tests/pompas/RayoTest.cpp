@@ -83,3 +83,33 @@ TEST(Rayo, AgotadoSeQuitaTrasElImpacto) {
     for (int i = 0; i < 42; ++i) r.actualizar(j1, j2, true);
     EXPECT_TRUE(r.quitar);
 }
+
+// The flashes assist changes the picture only: the bolts fly and hit alike,
+// soft shows fewer frame changes and none shows one frame per row.
+TEST(Rayo, LosDestellosCambianSoloElFotogramaDibujado) {
+    EstadoJugador j1 = jugadorEn(330, 210), j2;
+    Rayo rayos[NUM_DESTELLOS];
+    int cambios[NUM_DESTELLOS] = {};
+    int anterior[NUM_DESTELLOS] = {};
+    for (int d = 0; d < NUM_DESTELLOS; ++d) {
+        rayos[d] = rayoEn(300, 200);
+        rayos[d].destellos = d;
+    }
+    for (int frame = 0; frame < 120; ++frame) {
+        for (int d = 0; d < NUM_DESTELLOS; ++d) {
+            EstadoJugador uno = j1, dos = j2;
+            rayos[d].actualizar(uno, dos, true);
+            const int visible = rayos[d].fotogramaVisible();
+            cambios[d] += visible != anterior[d];
+            anterior[d] = visible;
+        }
+        for (int d = 1; d < NUM_DESTELLOS; ++d) {
+            EXPECT_EQ(rayos[d].destino.x, rayos[0].destino.x) << "frame " << frame;
+            EXPECT_EQ(rayos[d].impactando, rayos[0].impactando) << "frame " << frame;
+            EXPECT_EQ(rayos[d].fotograma, rayos[0].fotograma) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(cambios[DESTELLOS_COMPLETOS], 0);
+    EXPECT_LT(cambios[DESTELLOS_SUAVES], cambios[DESTELLOS_COMPLETOS]);
+    EXPECT_EQ(cambios[DESTELLOS_NINGUNO], 0);
+}

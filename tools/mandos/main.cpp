@@ -1,4 +1,4 @@
-// Writes resources/mandos/mapeos.txt: controller mappings in SDL's own
+// Writes resources/mandos/glifos.png (Glifos.cpp) and resources/mandos/mapeos.txt: controller mappings in SDL's own
 // database format for common pads, so that a pad SDL does not know by itself
 // still reads as a pad. Each line is built here from the pad's USB identity
 // and the layout its Linux driver reports.
@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "raylib.h"
 
 namespace {
 
@@ -62,7 +64,10 @@ std::string guid(const Mando& m) {
 
 }  // namespace
 
+bool escribirGlifos();
+
 int main() {
+    SetTraceLogLevel(LOG_WARNING);
     const std::filesystem::path ruta = "resources/mandos/mapeos.txt";
     std::filesystem::create_directories(ruta.parent_path());
     std::ofstream out(ruta, std::ios::binary);
@@ -70,5 +75,5 @@ int main() {
     for (const Mando& m : MANDOS) {
         out << guid(m) << ',' << m.nombre << ',' << m.disposicion->mapeo << "platform:Linux,\n";
     }
-    return out ? 0 : 1;
+    return out && escribirGlifos() ? 0 : 1;
 }

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "config/LineaOrdenes.h"
+
+namespace {
+
+using A = Ordenes::Accion;
+
+Ordenes leer(std::vector<const char*> argumentos) {
+    argumentos.insert(argumentos.begin(), "spumora");
+    return LineaOrdenes::leer(static_cast<int>(argumentos.size()), argumentos.data());
+}
+
+TEST(LineaOrdenes, TablaDeLineas) {
+    struct Caso {
+        std::vector<const char*> argumentos;
+        A accion;
+        const char* archivo;
+        const char* error;
+    };
+    const Caso casos[] = {
+        {{}, A::Jugar, "", ""},
+        {{"--help"}, A::Ayuda, "", ""},
+        {{"-h"}, A::Ayuda, "", ""},
+        {{"--version"}, A::Version, "", ""},
+        {{"--replay", "a.spr"}, A::Repetir, "a.spr", ""},
+        {{"--verify=b c.spr"}, A::Verificar, "b c.spr", ""},
+        {{"--verify", "-raro.spr"}, A::Verificar, "-raro.spr", ""},
+        {{"--replay", "a.spr", "--help"}, A::Ayuda, "", ""},
+        {{"--bogus"}, A::ErrorDeUso, "", "unknown option '--bogus'"},
+        {{"--bogus=3"}, A::ErrorDeUso, "", "unknown option '--bogus'"},
+        {{"-x"}, A::ErrorDeUso, "", "unknown option '-x'"},
+        {{"partida.spr"}, A::ErrorDeUso, "", "unexpected argument 'partida.spr'"},
+        {{"--replay"}, A::ErrorDeUso, "", "option '--replay' needs a replay file"},
+        {{"--verify="}, A::ErrorDeUso, "", "option '--verify' needs a replay file"},
+        {{"--version=2"}, A::ErrorDeUso, "", "option '--version' takes no value"},
+        {{"--replay", "a", "--verify", "b"}, A::ErrorDeUso, "", "only one of --replay and --verify, once"},
+        {{"--help", "--bogus"}, A::Ayuda, "", ""},
+    };
+    for (const Caso& c : casos) {
+        const Ordenes o = leer(c.argumentos);
+        const std::string linea = c.argumentos.empty() ? "(none)" : c.argumentos[0];
+        EXPECT_EQ(o.accion, c.accion) << linea;
+        EXPECT_EQ(o.archivo, c.archivo) << linea;
+        EXPECT_EQ(o.error, c.error) << linea;
+    }
+}
+
+std::string leerTodo(std::FILE* f) {
+    std::rewind(f);
+    std::string texto;
+    for (int c; (c = std::fgetc(f)) != EOF;) texto += static_cast<char>(c);
+    return texto;
+}
+
+// What each answer prints where, and the exit status it ends with.
+TEST(LineaOrdenes, RespuestasYEstados) {
+    struct Caso {
+        std::vector<const char*> argumentos;
+        int estado;
+        const char* enSalida;
+        const char* enErrores;
+    };
+    const Caso casos[] = {
+        {{"--help"}, 0, "--verify FILE", ""},
+        {{"--version"}, 0, "spumora 1.0.0\n", ""},
+        {{"--nada"}, 2, "", "spumora: unknown option '--nada'\nTry 'spumora --help' for more information.\n"},
+        {{"--verify", "x.spr"}, -1, "", ""},
+        {{}, -1, "", ""},
+    };
+    for (const Caso& c : casos) {
+        std::FILE* salida = std::tmpfile();
+        std::FILE* errores = std::tmpfile();
+        ASSERT_TRUE(salida && errores);
+        EXPECT_EQ(LineaOrdenes::responder(leer(c.argumentos), salida, errores), c.estado);
+        const std::string dicho = leerTodo(salida), error = leerTodo(errores);
+        EXPECT_NE(dicho.find(c.enSalida), std::string::npos) << dicho;
+        EXPECT_EQ(std::string(c.enSalida).empty(), dicho.empty()) << dicho;
+        EXPECT_EQ(error, c.enErrores);
+        std::fclose(salida);
+        std::fclose(errores);
+    }
+}
+
+}  // namespace
