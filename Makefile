@@ -8,7 +8,7 @@ MAKEFLAGS  += --no-print-directory
 # Without a display, anything that opens a window runs under a virtual one.
 XRUN       := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
 
-.PHONY: all deps build build-san run test check test-normal test-san assets bench soak fuzz clean install package \
+.PHONY: all deps build build-san run test check test-normal test-san assets bench soak fuzz clean install package partner \
 	web serve-web test-web bench-web serve-online
 
 all: build
@@ -77,6 +77,14 @@ bench: deps
 	@cmake --build $(BUILD) -j$(JOBS) --target spumora_bench
 	@mkdir -p $(BUILD)/home_bench
 	HOME=$(CURDIR)/$(BUILD)/home_bench $(XRUN) $(BUILD)/spumora_bench
+
+# Both players the smart computer partner, 20 seeded games unpaced and
+# undrawn (not part of `make test`); the table goes to docs/companero.md.
+partner: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j$(JOBS) --target spumora_partidas
+	@mkdir -p $(BUILD)/home && cp tests/audio_nulo.asoundrc $(BUILD)/home/.asoundrc
+	HOME=$(CURDIR)/$(BUILD)/home $(XRUN) $(BUILD)/spumora_partidas
 
 assets:
 	@scripts/install-deps.sh assets

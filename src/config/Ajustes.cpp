@@ -52,6 +52,7 @@ constexpr ClaveAjuste CLAVES[] = {
     {"sound", "volumen", SIN_TECLA, &Ajustes::volumen, 0, 10, 5},
     {"sound", "mute_effects", SIN_TECLA, &Ajustes::muteEffects, 0, 1, 0},
     {"global", "Game_mode", SIN_TECLA, &Ajustes::gameMode, 0, 1, 0},
+    {"global", "partner", SIN_TECLA, &Ajustes::partner, 0, 1, 1},
     // Pads: A jumps, B blows, Start starts, Back inserts a coin.
     {"gamepad", "p1_jump", SIN_TECLA, nullptr, BOTON_MINIMO, BOTON_MAXIMO, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, BOTON_SALTAR_J1},
     {"gamepad", "p1_spit", SIN_TECLA, nullptr, BOTON_MINIMO, BOTON_MAXIMO, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT, BOTON_ESCUPIR_J1},

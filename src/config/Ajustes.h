@@ -63,6 +63,7 @@ public:
     int volumen = 0;      // master volume in tenths
     int muteEffects = 0;
     int gameMode = 0;     // 1: the computer plays player 2
+    int partner = 1;      // which computer player: 0 classic, 1 smart
     int idioma = 0;       // Textos::Idioma
     int velocidad = 0;    // index into VELOCIDADES (comun/Asistencias.h)
     int destellos = 0;    // Destellos

@@ -128,7 +128,7 @@ void Jugador::actualizar() {
     derivarValores();
     if (graciaAgua > 0) --graciaAgua;
     envolverVertical();
-    if (controladoPorIA && entrada == 0) {
+    if (controladoPorIA && !companeroListo && entrada == 0) {
         const ObjetivoIA objetivo = elegirObjetivoIA();
         decidirIA(objetivo.rect, objetivo.tipo);
     }

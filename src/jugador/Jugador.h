@@ -95,6 +95,8 @@ public:
     bool silenciarEfectos = false;
     bool esJugador1 = true;
     bool controladoPorIA = false;
+    // The smart partner fills the intentions instead of the decision below.
+    bool companeroListo = false;
 
     // Entry flight: 2 start, 1 flying, -1 arrived (the bubble opens), 0 playing.
     signed char entrada = 2;

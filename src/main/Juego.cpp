@@ -164,6 +164,7 @@ void Juego::aplicarAjustes() {
         j.silenciarEfectos = sinEfectos;
     }
     jugador2.controladoPorIA = a.gameMode != 0;
+    tipoCompanero = a.gameMode != 0 ? a.partner : COMPANERO_CLASICO;
     ponerAspecto(a.altSkins != 0);
 }
 
@@ -359,7 +360,7 @@ void Juego::jugarNivel() {
     if (enRonda) creditos.actualizar();
     partida.nivel = estadoJuego;
     partida.activar();
-    partida.avanzar(intencionDe(jugador1, 0), intencionDe(jugador2, 1));
+    partida.avanzar(intencionDeJugador(jugador1, 0), intencionDeJugador(jugador2, 1));
     siguienteEstado = partida.nivel;
     if (partida.terminada) {
         pantallaFinal.nivelAlcanzado = partida.nivel;
@@ -369,6 +370,18 @@ void Juego::jugarNivel() {
     if (!enRonda) return;
     actualizarAvisoUnion();
     comprobarUnion();
+}
+
+// A player's intentions for this frame: the smart partner's when it plays
+// that player, else its keys and pad. The demo keeps the classic computer
+// players, which replay the same from its seed.
+Intencion Juego::intencionDeJugador(Jugador& jugador, int mando) {
+    Companero& companero = companeros[mando];
+    const bool listo = mando == 0 ? ambosCompaneros
+                                  : jugador.controladoPorIA && (ambosCompaneros || tipoCompanero == COMPANERO_LISTO);
+    jugador.companeroListo = !enDemo && listo;
+    if (jugador.companeroListo) return companero.decidir(jugador, *mundo);
+    return intencionDe(jugador, mando);
 }
 
 // A player's intentions for this frame, from its keys and its pad together.

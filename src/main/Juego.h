@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "comun/Mando.h"
+#include "jugador/Companero.h"
 #include "main/Creditos.h"
 #include "main/Partida.h"
 #include "menus/MenuOpciones.h"
@@ -73,6 +74,12 @@ public:
     std::unique_ptr<GestorPompas>& mundo;
     Jugador& jugador1;
     Jugador& jugador2;
+    // The smart computer partners, one per player.
+    Companero companeros[2];
+    // Both players the smart partner's (tests and tools; not in the menus).
+    bool ambosCompaneros = false;
+    // Which computer player the settings chose for player 2 (a TipoCompanero).
+    int tipoCompanero = COMPANERO_CLASICO;
     // The ten best scores, read with the high score.
     TablaRecords records;
     EntradaIniciales iniciales;
@@ -207,6 +214,7 @@ private:
     // what the cabinet does around it (the join prompt, a join, the end).
     void jugarNivel();
     Intencion intencionDe(const Jugador& jugador, int mando) const;
+    Intencion intencionDeJugador(Jugador& jugador, int mando);
 };
 
 // Opens the 800 × 450 "Spumora" window and the

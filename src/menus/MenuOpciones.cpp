@@ -31,6 +31,7 @@ constexpr int COLUMNA_GRUPO[NUM_GRUPOS] = {0, 0, 1, 1, 1, 1, 0, 0, 1};
 constexpr const char* MODOS_VENTANA[] = {"opciones.ventana.0", "opciones.ventana.1", "opciones.ventana.2"};
 constexpr const char* MODOS_IA[] = {"opciones.ia.0", "opciones.ia.1"};
 constexpr const char* APAGADO_ENCENDIDO[] = {"opciones.no", "opciones.si"};
+constexpr const char* COMPANEROS[] = {"opciones.companero.0", "opciones.companero.1"};
 // The mute settings show whether the sound plays: 0 reads "ON".
 constexpr const char* SILENCIO[] = {"opciones.si", "opciones.no"};
 constexpr const char* MUSICA_ALTERNATIVA[] = {"opciones.no", "opciones.si", "opciones.si"};
@@ -131,6 +132,8 @@ constexpr FilaMenu FILAS[MenuOpciones::NUM_FILAS] = {
     {GRUPO_JUEGO, "opciones.mapa", -1, OPCION_MAPA, &Ajustes::map2d, 2, etiquetaDe<ESTILOS_MAPA>, REGLA_CICLO,
      SIN_EFECTO, true, false, -1},
     {GRUPO_JUEGO, "opciones.ia_p2", -1, OPCION_IA_J2, &Ajustes::gameMode, 2, textoDe<APAGADO_ENCENDIDO>, REGLA_CICLO,
+     SIN_EFECTO, true, false, -1},
+    {GRUPO_JUEGO, "opciones.companero", -1, OPCION_COMPANERO, &Ajustes::partner, 2, textoDe<COMPANEROS>, REGLA_CICLO,
      SIN_EFECTO, true, false, -1},
     {GRUPO_JUEGO, "opciones.idioma", -1, OPCION_IDIOMA, &Ajustes::idioma, Textos::NUM_IDIOMAS, etiquetaIdioma,
      REGLA_CICLO, EFECTO_IDIOMA, true, false, -1},

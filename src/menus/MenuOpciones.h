@@ -26,6 +26,7 @@ enum OpcionMenu : int {
     OPCION_VOLUMEN_MAS,
     OPCION_EFECTOS,
     OPCION_IA_J2,
+    OPCION_COMPANERO,
     OPCION_IDIOMA,
     OPCION_VELOCIDAD,
     OPCION_DESTELLOS,
@@ -68,7 +69,7 @@ struct DisenoOpciones {
     int ladoBoton = 0;        // side of the "-" and "+" squares
     int yPie = 0;             // first footer line
     int yGrupo[NUM_GRUPOS] = {};
-    int yFila[NUM_TECLAS + NUM_BOTONES + 13] = {};
+    int yFila[NUM_TECLAS + NUM_BOTONES + 14] = {};
 };
 
 // The options screen (game state 12): one menu of items in groups, worked
@@ -103,7 +104,7 @@ public:
     // Every item in focus order: the players' keys and pad buttons, the
     // arcade keys, then the settings (the "-" and "+" buttons belong to the
     // volume item).
-    static constexpr int NUM_FILAS = NUM_TECLAS + NUM_BOTONES + 13;
+    static constexpr int NUM_FILAS = NUM_TECLAS + NUM_BOTONES + 14;
     // The row of a settings item (the volume's for "-" and "+"), or -1.
     static int filaDeOpcionMenu(int opcion);
     ElementoMenu elementoFila(int fila) const;

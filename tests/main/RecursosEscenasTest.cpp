@@ -158,7 +158,7 @@ TEST(RecursosEscenas, AjustesDeFabricaConTodasLasClaves) {
     const std::set<std::string> claves = {
         "P1.left", "P1.right", "P1.jump", "P1.spit", "P2.left", "P2.right", "P2.jump", "P2.spit",
         "global.coin", "global.play1", "global.play2", "global.IA_mode", "global.alt_skins", "global.map_2d",
-        "global.Game_mode", "screen.screen_mode", "screen.resolution", "sound.mute_music", "sound.alt_music",
+        "global.Game_mode", "global.partner", "screen.screen_mode", "screen.resolution", "sound.mute_music", "sound.alt_music",
         "sound.volumen", "sound.mute_effects", "gamepad.p1_jump", "gamepad.p1_spit", "gamepad.p1_start",
         "gamepad.p1_coin", "gamepad.p2_jump", "gamepad.p2_spit", "gamepad.p2_start", "gamepad.p2_coin"};
     for (const std::string& clave : claves) {

@@ -48,7 +48,7 @@ void escribirAjustes() {
     out << "; factory settings\n"
            "[P1]\nleft=263\nright=262\njump=265\nspit=32\n"
            "[P2]\nleft=65\nright=68\njump=87\nspit=83\n"
-           "[global]\ncoin=53\nplay1=49\nplay2=50\nIA_mode=0\nalt_skins=0\nmap_2d=0\nGame_mode=0\n"
+           "[global]\ncoin=53\nplay1=49\nplay2=50\nIA_mode=0\nalt_skins=0\nmap_2d=0\nGame_mode=0\npartner=1\n"
            "[screen]\nscreen_mode=0\nresolution=0\n"
            "[sound]\nmute_music=0\nalt_music=0\nvolumen=5\nmute_effects=0\n"
            // Pads: A (7) jumps, B (6) blows, Start (15) starts, Back (13) inserts a coin.
