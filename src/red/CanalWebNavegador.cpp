@@ -36,12 +36,9 @@ std::unique_ptr<CanalWebNavegador> CanalWebNavegador::abrir(const UrlSala& url, 
 
 CanalWebNavegador::~CanalWebNavegador() {
     if (socket_ > 0) {
-        // No callback may reach this object once it is gone.
-        emscripten_websocket_set_onopen_callback(socket_, nullptr, nullptr);
-        emscripten_websocket_set_onmessage_callback(socket_, nullptr, nullptr);
-        emscripten_websocket_set_onerror_callback(socket_, nullptr, nullptr);
-        emscripten_websocket_set_onclose_callback(socket_, nullptr, nullptr);
         emscripten_websocket_close(socket_, 1000, "");
+        // Deleting takes the page's handlers off too: no callback reaches
+        // this object once it is gone.
         emscripten_websocket_delete(socket_);
     }
 }

@@ -17,6 +17,10 @@ class ServidorNode {
 public:
     // script and its arguments, run as `node script args…` from the repository root.
     explicit ServidorNode(std::vector<std::string> argumentos) {
+        // Made before the fork: the child only execs (the test process has threads).
+        std::vector<char*> argv{const_cast<char*>("node")};
+        for (auto& a : argumentos) argv.push_back(a.data());
+        argv.push_back(nullptr);
         int tubo[2];
         if (pipe(tubo) != 0) return;
         pid_ = fork();
@@ -24,9 +28,6 @@ public:
             dup2(tubo[1], STDOUT_FILENO);
             close(tubo[0]);
             close(tubo[1]);
-            std::vector<char*> argv{const_cast<char*>("node")};
-            for (auto& a : argumentos) argv.push_back(a.data());
-            argv.push_back(nullptr);
             execvp("node", argv.data());
             _exit(127);
         }

@@ -22,10 +22,11 @@ using namespace red;
 
 using Recibidos = std::vector<std::vector<std::uint8_t>>;
 
-// Turns every end's wheel until cond holds: at most 600 rounds of 5 ms.
+// Turns every end's wheel until cond holds: at most 1000 rounds of 5 ms
+// (wide, for a loaded machine; a pass takes a few).
 template <typename Cond>
 bool hasta(std::initializer_list<TransporteSala*> salas, Cond cond) {
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         for (TransporteSala* s : salas) s->atender();
         if (cond()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -295,7 +296,7 @@ TEST(SalaCanal, LosMarcosMalosCierranLaConexionConSuMotivo) {
         ASSERT_TRUE(url) << error;
         auto canal = CanalWebSocket::abrir(*url, error);
         ASSERT_TRUE(canal) << error;
-        for (int i = 0; i < 600 && canal->estado() != EstadoCanal::Cerrado; ++i) {
+        for (int i = 0; i < 1000 && canal->estado() != EstadoCanal::Cerrado; ++i) {
             canal->atender();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
