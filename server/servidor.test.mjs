@@ -151,7 +151,8 @@ test('a flood is cut down to the rate, then the connection is closed', async () 
   assert.ok(await cerrado(a));
   assert.equal(a.codigoCierre, 1008);
   const pasados = servidor.cuentas.retransmitidos - antes;
-  assert.ok(pasados >= 20 && pasados < 200, `${pasados} relayed`);
+  // The burst of 20 less the one the room's request spent, and what trickles back meanwhile.
+  assert.ok(pasados >= 19 && pasados < 200, `${pasados} relayed`);
   b.close();
 });
 

@@ -22,7 +22,7 @@ target_link_libraries(spumora PRIVATE spumora_core ${RAYLIB_WEB}/lib/libraylib.a
 # calls are left uninstrumented (a smaller, faster module).
 target_link_options(spumora PRIVATE
     -sUSE_GLFW=3 -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0
-    -lidbfs.js
+    -lidbfs.js -lwebsocket.js
     "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/pagina.html"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/resources"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/config_default.ini@/config_default.ini")
