@@ -38,8 +38,10 @@ constexpr std::time_t kEdadTemporal = 60;
 const char kMarcaTemporal[] = ".spumora-guardando-";
 const char kFinTemporal[] = ".tmp";
 constexpr std::size_t kLargoFinTemporal = sizeof kFinTemporal - 1;
-// The lock file beside the settings file.
+#ifndef __EMSCRIPTEN__
+// The lock file beside the settings file (a page has no second copy to lock out).
 const char kMarcaCerrojo[] = ".spumora-lock";
+#endif
 
 // Whether a name is prefijo, six letters or digits and kFinTemporal.
 bool esTemporal(const std::string& nombre, const std::string& prefijo) {

@@ -165,8 +165,8 @@ function escribirConfig(pagina, texto) {
     }), texto);
 }
 
-// The "IA mode" line of the options screen (label and value).
-const LINEA_IA = [415, 252, 650, 270];
+// The "AI mode" line of the options screen (label and value).
+const LINEA_IA = [415, 234, 650, 250];
 function mismaZona(a, b, [x0, y0, x1, y1]) {
     let distintos = 0;
     for (let y = y0; y < y1; ++y) {
@@ -235,7 +235,7 @@ try {
     comprobar(await configGuardada(pagina) === null, "no settings are stored before the first save");
     await abrirOpciones(pagina);
     const fabrica = await captura(pagina, "5-opciones-fabrica");
-    await clicEnJuego(pagina, 450, 260);  // "IA mode: Original" → "Dificil"
+    await clicEnJuego(pagina, 450, 242);  // "AI mode: Original" → "Hard"
     await apartarRaton(pagina);
     const cambiada = await captura(pagina, "6-opciones-cambiada");
     comprobar(!mismaZona(fabrica, cambiada, LINEA_IA), "a click changes the enemy behaviour on the options screen");
