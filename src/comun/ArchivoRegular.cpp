@@ -11,9 +11,6 @@ bool esArchivoRegular(const std::string& ruta) {
     return stat(ruta.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-namespace {
-
-// Reads the descriptor to its end, failing once more than maximo bytes came.
 bool leerHastaElFin(int descriptor, std::size_t maximo, std::string& bytes) {
     char bloque[64 * 1024];
     for (;;) {
@@ -22,12 +19,9 @@ bool leerHastaElFin(int descriptor, std::size_t maximo, std::string& bytes) {
         if (n < 0) return false;
         if (n == 0) return true;
         bytes.append(bloque, static_cast<std::size_t>(n));
-        // The file may grow after it was measured: the bound holds for what is read.
         if (bytes.size() > maximo) return false;
     }
 }
-
-}  // namespace
 
 bool leerArchivoRegular(const std::string& ruta, std::size_t maximo, std::string& bytes) {
     bytes.clear();

@@ -203,16 +203,7 @@ bool escribirTodo(int descriptor, const std::string& contenido) {
 
 // The whole file behind a descriptor, from its start.
 bool leerDescriptor(int descriptor, std::string& bytes) {
-    if (lseek(descriptor, 0, SEEK_SET) != 0) return false;
-    char bloque[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(descriptor, bloque, sizeof bloque);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
-        bytes.append(bloque, static_cast<std::size_t>(n));
-        if (bytes.size() > ArchivoIni::tamanoMaximo) return false;
-    }
+    return lseek(descriptor, 0, SEEK_SET) == 0 && leerHastaElFin(descriptor, ArchivoIni::tamanoMaximo, bytes);
 }
 
 // Puts content at the start of the file and cuts it there.
