@@ -11,12 +11,16 @@ enum Destellos : int { DESTELLOS_COMPLETOS = 0, DESTELLOS_SUAVES, DESTELLOS_NING
 inline constexpr int VELOCIDADES[] = {100, 75, 50};
 inline constexpr int NUM_VELOCIDADES = sizeof(VELOCIDADES) / sizeof(VELOCIDADES[0]);
 
+// The percent of a speed index (anything outside the table is full speed).
+constexpr int porcentajeVelocidad(int velocidad) {
+    return velocidad >= 0 && velocidad < NUM_VELOCIDADES ? VELOCIDADES[velocidad] : 100;
+}
+
 // Fixed steps per second at a speed index: the game runs the same frames,
-// only further apart (anything outside the table runs at full speed).
+// only further apart.
 inline constexpr int FRAMES_POR_SEGUNDO_NORMAL = 60;
 constexpr int framesPorSegundo(int velocidad) {
-    const int porcentaje = velocidad >= 0 && velocidad < NUM_VELOCIDADES ? VELOCIDADES[velocidad] : 100;
-    return FRAMES_POR_SEGUNDO_NORMAL * porcentaje / 100;
+    return FRAMES_POR_SEGUNDO_NORMAL * porcentajeVelocidad(velocidad) / 100;
 }
 
 // One blink phase out of the frame count of a warning, for a blink period of

@@ -7,11 +7,15 @@
 #include <initializer_list>
 #include <cstdio>
 
+#include "comun/Asistencias.h"
+#include "comun/FamiliaMando.h"
 #include "comun/Recursos.h"
 #include "comun/Letras.h"
 #include "comun/Teclado.h"
 #include "config/Almacen.h"
+#include "config/Textos.h"
 #include "menus/PantallaRecords.h"
+#include "menus/Pistas.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -107,10 +111,18 @@ Juego::Juego(const std::string& rutaAjustes)
 bool (*Juego::lectorFoco)() = IsWindowFocused;
 bool Juego::ritmoPropio = true;
 
-// Full rate in play and on the menus; fewer frames paused, fewer still
-// without the focus.
+// A level in play steps at the game speed of the assists: the same frames,
+// further apart. Everything else at full rate.
+int Juego::pasosPorSegundo() const {
+    return nivelEnPantalla() ? framesPorSegundo(opciones.ajustes.velocidad) : FPS_JUEGO;
+}
+
+double Juego::periodoPasoMs() const { return 1000.0 / pasosPorSegundo(); }
+
+// The game's own pace in play and on the menus; fewer frames paused, fewer
+// still without the focus.
 void Juego::elegirRitmo() {
-    const int fps = !conFoco ? FPS_SIN_FOCO : (pausado ? FPS_PAUSA : FPS_JUEGO);
+    const int fps = !conFoco ? FPS_SIN_FOCO : (pausado ? FPS_PAUSA : pasosPorSegundo());
     if (fps == fpsObjetivo) return;
     fpsObjetivo = fps;
 #ifndef __EMSCRIPTEN__
@@ -140,6 +152,8 @@ void Juego::aplicarAjustes() {
     mapa.musica.sonidoApagado = a.muteEffects != 0;
     mapa.musica.variante = MusicaNivel::varianteDeAjustes(a.altMusic, a.altSkins);
     mundo->silenciarEfectos = a.muteEffects != 0;
+    mapa.musica.destellos = a.destellos;
+    mundo->destellos = a.destellos;
     marco.estiloPlano = a.map2d != 0;
     partida.modoEnemigos = a.iaMode;
     const bool sinMusica = a.muteMusic != 0, sinEfectos = a.muteEffects != 0;
@@ -221,6 +235,8 @@ void Juego::alternarPantallaCompleta() {
 void Juego::actualizar() {
     siguienteEstado = estadoJuego;
     if (framesAviso > 0) --framesAviso;
+    // What a player not in the game can press, in turn with "INSERT COIN".
+    mundo->marcador.ponerPista(pistaMarcador(opciones.ajustes, static_cast<int>(creditos.creditos), familiaEnUso()));
     if (estadoJuego == ESTADO_TITULO)
         actualizarTitulo();
     else if (estadoJuego >= ESTADO_NIVEL_1 && estadoJuego <= ESTADO_JEFE)
@@ -280,8 +296,9 @@ void Juego::actualizarTitulo() {
     // The menu only needs to tell none, one and two or more credits apart.
     const int creditosMenu = static_cast<int>(creditos.creditos < 2 ? creditos.creditos : 2);
     const bool entrada = hayEntrada();
-    if (IsKeyPressed(KEY_ESCAPE)) salir = true;
-    if (menuPrincipal.actualizar(creditosMenu)) {
+    // Escape asks first; a second press soon after quits.
+    if (IsKeyPressed(KEY_ESCAPE) && menuPrincipal.escapeSale(GetTime())) salir = true;
+    if (menuPrincipal.actualizar(creditosMenu) || MenuPrincipal::opcionesPedidas(opciones.ajustes)) {
         siguienteEstado = ESTADO_OPCIONES;
         opciones.abrir();
     }
@@ -439,7 +456,7 @@ void Juego::actualizarOpciones() {
     aplicarAjustes();
     siguienteEstado = ESTADO_TITULO;
     if (salida == OPCIONES_GUARDADAS && !opciones.errorGuardado.empty())
-        mostrarAviso(opciones.errorGuardado, "Los ajustes siguen en uso hasta cerrar el juego");
+        mostrarAviso(opciones.errorGuardado, Textos::texto("aviso.ajustes_siguen"));
 }
 
 void Juego::mostrarAviso(const std::string& linea1, const std::string& linea2) {
@@ -475,7 +492,7 @@ void Juego::cerrarPartida() {
     // until the players sign them.
     for (const Candidato& c : candidatos)
         records.anotarProvisional((c.jugador == 1 ? jugador1 : jugador2).controladoPorIA ? "CPU" : ultimasIniciales,
-                                  c.puntos);
+                                  c.puntos, porcentajeVelocidad(opciones.ajustes.velocidad));
     guardarRecords();
     prepararNuevaPartida();
     siguienteEstado = siguienteCandidato() ? ESTADO_INICIALES : ESTADO_RECORDS;
@@ -514,7 +531,7 @@ bool Juego::siguienteCandidato() {
 
 void Juego::guardarRecords() {
     if (records.guardar(mundo->marcador.record)) return;
-    mostrarAviso("No se pudo guardar la tabla de records", "Sigue en pantalla hasta cerrar el juego");
+    mostrarAviso(Textos::texto("aviso.records_no_guardados"), Textos::texto("aviso.records_siguen"));
 }
 
 void Juego::actualizarIniciales() {
@@ -581,6 +598,7 @@ void Juego::dibujarTitulo() const {
         DrawRectangleRec({0, H / 14, W, H * 12 / 14}, Fade(BLACK, 0.88f));
         dibujarTablaRecords(records, -1);
     }
+    menuPrincipal.dibujarPistas(opciones.ajustes, static_cast<int>(creditos.creditos), familiaEnUso(), GetTime());
     creditos.dibujar();
     mundo->marcador.dibujar();
 }
@@ -615,9 +633,9 @@ void Juego::dibujarPausa() const {
     DrawRectangle(0, 0, W, H, Fade(BLACK, 0.6f));
     const int s = std::max(10, H / 8);
     Letras::dibujar("PAUSE", (W - Letras::medir("PAUSE", s)) / 2, H / 2 - s, s, RAYWHITE);
-    const char* teclas = "P, ESC o START: seguir     Q o BACK: salir al titulo";
+    const LineaPistas teclas = lineaPausa(opciones.ajustes, familiaEnUso());
     const int t = std::max(8, H / 28);
-    Letras::dibujar(teclas, (W - Letras::medir(teclas, t)) / 2, H / 2 + s / 2, t, YELLOW);
+    dibujarLinea(teclas, (W - medirLinea(teclas, t)) / 2, H / 2 + s / 2, t, YELLOW, RAYWHITE);
 }
 
 // "DEMO" and "INSERT COIN" over the level, blinking.

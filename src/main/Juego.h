@@ -100,6 +100,11 @@ public:
     // answered at a fraction of the cost.
     static constexpr int FPS_PAUSA = 12;
     int fpsObjetivo = FPS_JUEGO;
+    // Game steps a second at full rate: the game speed of the assists while
+    // a level is in play, 60 elsewhere; the time between two steps. A game
+    // below full speed runs the same frames, each one later.
+    int pasosPorSegundo() const;
+    double periodoPasoMs() const;
     // The game sets raylib's frame rate itself (tests run unpaced).
     static bool ritmoPropio;
     // How the game asks whether the window has the focus (the window's own

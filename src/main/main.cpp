@@ -19,6 +19,8 @@ struct BucleNavegador {
 
 void fotogramaNavegador(void* datos) {
     auto* bucle = static_cast<BucleNavegador*>(datos);
+    // The game speed assist stretches the time between steps in play.
+    bucle->ritmo.fijarPeriodo(bucle->juego->periodoPasoMs());
     if (bucle->ritmo.toca(emscripten_get_now())) bucle->juego->paso();
 }
 

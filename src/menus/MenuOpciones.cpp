@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "comun/Asistencias.h"
+#include "comun/FamiliaMando.h"
 #include "comun/Mando.h"
 #include "comun/Recursos.h"
 #include "comun/Letras.h"
@@ -185,6 +186,26 @@ constexpr const char* AVISO_PAUSA = "opciones.aviso_pausa";
 
 std::string etiquetaFila(const FilaMenu& f) { return Textos::texto(f.etiqueta); }
 
+// A footer line with its pad buttons ({a}, {b} and {start} in the tables) as
+// the pad in hand marks them; the first family's names without a pad.
+std::string pieConBotones(const char* clave, FamiliaMando familia) {
+    struct Marca {
+        const char* marca;
+        int boton;
+    };
+    constexpr Marca MARCAS[] = {{"{a}", GAMEPAD_BUTTON_RIGHT_FACE_DOWN},
+                                {"{b}", GAMEPAD_BUTTON_RIGHT_FACE_RIGHT},
+                                {"{start}", GAMEPAD_BUTTON_MIDDLE_RIGHT}};
+    std::string texto = Textos::texto(clave);
+    const FamiliaMando f = familia == FAMILIA_NINGUNA ? FAMILIA_LETRAS : familia;
+    for (const Marca& m : MARCAS) {
+        const std::string nombre = nombreBoton(m.boton, f), marca = m.marca;
+        for (std::size_t i = texto.find(marca); i != std::string::npos; i = texto.find(marca, i + nombre.size()))
+            texto.replace(i, marca.size(), nombre);
+    }
+    return texto;
+}
+
 // The footer's first line while a control waits for its new key or button.
 std::string avisoDe(const FilaMenu& f) {
     const char* aviso = f.regla == REGLA_BOTON ? "opciones.aviso_boton" : "opciones.aviso_tecla";
@@ -247,6 +268,17 @@ std::string nombreMasLargo(std::string (*nombre)(int), int ultimo) {
     return mejor;
 }
 
+// The longest name of a pad button in any family.
+std::string botonMasLargoDeTodas() {
+    std::string mejor;
+    for (int familia = 0; familia < NUM_FAMILIAS; ++familia)
+        for (int codigo = 0; codigo <= BOTON_MAXIMO; ++codigo) {
+            const std::string n = nombreBoton(codigo, static_cast<FamiliaMando>(familia));
+            if (medir(n, 10) > medir(mejor, 10)) mejor = n;
+        }
+    return mejor;
+}
+
 // The widest value an item can show, in the language in use (the names of
 // keys and buttons are found once per language).
 std::string valorMasLargo(const FilaMenu& f, int tamano) {
@@ -256,7 +288,7 @@ std::string valorMasLargo(const FilaMenu& f, int tamano) {
         std::string& cache = f.regla == REGLA_TECLA ? teclaMasLarga[idioma] : botonMasLargo[idioma];
         if (cache.empty())
             cache = f.regla == REGLA_TECLA ? nombreMasLargo(nombreTecla, TECLA_MAXIMA)
-                                           : nombreMasLargo(nombreBoton, BOTON_MAXIMO);
+                                           : botonMasLargoDeTodas();
         return cache;
     }
     std::string mejor;
@@ -302,7 +334,11 @@ DisenoOpciones disenoConTamano(int W, int H, int s, int& anchoTotal, int& altoTo
     }
     const int margenX = std::max(24, W / 32), margenY = std::max(22, H / 30);
     const int separacion = 2 * s;
-    int pie = std::max(medir(Textos::texto(PIE_TECLAS), s), medir(Textos::texto(PIE_FLECHAS), s));
+    // Wide enough for the buttons of any pad family.
+    int pie = 0;
+    for (int familia = 0; familia < NUM_FAMILIAS; ++familia)
+        for (const char* clave : {PIE_TECLAS, PIE_FLECHAS})
+            pie = std::max(pie, medir(pieConBotones(clave, static_cast<FamiliaMando>(familia)), s));
     for (const FilaMenu& f : FILAS)
         if (esControl(f)) pie = std::max(pie, medir(avisoDe(f), s));
     anchoTotal = 2 * margenX + std::max(ancho[0] + separacion + ancho[1], pie);
@@ -418,7 +454,7 @@ ElementoMenu MenuOpciones::elementoFila(int fila) const {
     if (f.regla == REGLA_TECLA)
         e.texto += nombreTecla(teclasEdicion[f.tecla]);
     else if (f.regla == REGLA_BOTON)
-        e.texto += nombreBoton(ajustes.botones[f.boton]);
+        e.texto += nombreBoton(ajustes.botones[f.boton], familiaEnUso());
     else
         e.texto += f.valor(ajustes.*(f.campo));
     float ancho = static_cast<float>(d.anchoColumna[c] - d.sangria);
@@ -481,8 +517,9 @@ int MenuOpciones::lineasPie(ElementoMenu lineas[2]) const {
         }
         lineas[1].texto = avisoTecla.empty() ? Textos::texto(PIE_ESPERA) : avisoTecla;
     } else {
-        lineas[0].texto = Textos::texto(PIE_FLECHAS);
-        lineas[1].texto = Textos::texto(PIE_TECLAS);
+        const FamiliaMando familia = familiaEnUso();
+        lineas[0].texto = pieConBotones(PIE_FLECHAS, familia);
+        lineas[1].texto = pieConBotones(PIE_TECLAS, familia);
     }
     for (int i = 0; i < 2; ++i) {
         const int ancho = medir(lineas[i].texto, d.tamano);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/Textos.h"
+#include "raylib.h"
 
 namespace {
 
@@ -113,4 +114,40 @@ constexpr const char* NOMBRES_BOTONES[] = {
 std::string nombreBoton(int codigo) {
     constexpr int cantidad = static_cast<int>(sizeof(NOMBRES_BOTONES) / sizeof(NOMBRES_BOTONES[0]));
     return codigo >= 1 && codigo <= cantidad ? traducido(NOMBRES_BOTONES[codigo - 1]) : Textos::texto("tecla.indefinida");
+}
+
+namespace {
+
+// Buttons a family marks otherwise than the first one does (the third
+// family's face buttons are read by their labels, so their letters match).
+struct NombreEnFamilia {
+    FamiliaMando familia;
+    int codigo;
+    const char* nombre;
+};
+constexpr NombreEnFamilia NOMBRES_EN_FAMILIA[] = {
+    {FAMILIA_FORMAS, GAMEPAD_BUTTON_RIGHT_FACE_UP, "boton.triangulo"},
+    {FAMILIA_FORMAS, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT, "boton.circulo"},
+    {FAMILIA_FORMAS, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, "boton.cruz"},
+    {FAMILIA_FORMAS, GAMEPAD_BUTTON_RIGHT_FACE_LEFT, "boton.cuadrado"},
+    {FAMILIA_FORMAS, GAMEPAD_BUTTON_LEFT_TRIGGER_1, "L1"},
+    {FAMILIA_FORMAS, GAMEPAD_BUTTON_LEFT_TRIGGER_2, "L2"},
+    {FAMILIA_FORMAS, GAMEPAD_BUTTON_RIGHT_TRIGGER_1, "R1"},
+    {FAMILIA_FORMAS, GAMEPAD_BUTTON_RIGHT_TRIGGER_2, "R2"},
+    {FAMILIA_FORMAS, GAMEPAD_BUTTON_MIDDLE_LEFT, "Share"},
+    {FAMILIA_FORMAS, GAMEPAD_BUTTON_MIDDLE_RIGHT, "Options"},
+    {FAMILIA_LETRAS_CAMBIADAS, GAMEPAD_BUTTON_LEFT_TRIGGER_1, "L"},
+    {FAMILIA_LETRAS_CAMBIADAS, GAMEPAD_BUTTON_LEFT_TRIGGER_2, "ZL"},
+    {FAMILIA_LETRAS_CAMBIADAS, GAMEPAD_BUTTON_RIGHT_TRIGGER_1, "R"},
+    {FAMILIA_LETRAS_CAMBIADAS, GAMEPAD_BUTTON_RIGHT_TRIGGER_2, "ZR"},
+    {FAMILIA_LETRAS_CAMBIADAS, GAMEPAD_BUTTON_MIDDLE_LEFT, "-"},
+    {FAMILIA_LETRAS_CAMBIADAS, GAMEPAD_BUTTON_MIDDLE_RIGHT, "+"},
+};
+
+}  // namespace
+
+std::string nombreBoton(int codigo, FamiliaMando familia) {
+    for (const NombreEnFamilia& n : NOMBRES_EN_FAMILIA)
+        if (n.familia == familia && n.codigo == codigo) return traducido(n.nombre);
+    return nombreBoton(codigo);
 }

@@ -62,7 +62,7 @@ Pista pistaDe(AccionPista accion, const Ajustes& ajustes, FamiliaMando familia) 
 
 std::string textoPista(const Pista& pista) {
     if (pista.familia == FAMILIA_NINGUNA || pista.boton == 0) return pista.tecla;
-    return pista.tecla + SEPARADOR + nombreBoton(pista.boton);
+    return pista.tecla + SEPARADOR + nombreBoton(pista.boton, pista.familia);
 }
 
 namespace {
@@ -71,7 +71,7 @@ namespace {
 int parteMando(const Pista& pista, int x, int y, int tamano, Color color, bool dibujar) {
     const int columna = columnaGlifo(pista.boton);
     if (columna < 0) {
-        const std::string nombre = nombreBoton(pista.boton);
+        const std::string nombre = nombreBoton(pista.boton, pista.familia);
         if (dibujar) Letras::dibujar(nombre.c_str(), x, y, tamano, color);
         return Letras::medir(nombre.c_str(), tamano);
     }

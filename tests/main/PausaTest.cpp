@@ -199,11 +199,17 @@ TEST_F(Pausa, F11YAltEnterAlternanLaPantallaCompleta) {
     EXPECT_FALSE(carpeta.existe("config.ini")) << "nothing saved";
 }
 
-// ESC on the title ends the program's loop.
-TEST_F(Pausa, EscEnElTituloTermina) {
+// ESC on the title asks first, saying so in the hint line; a second press
+// right after ends the program's loop.
+TEST_F(Pausa, EscEnElTituloPreguntaYElSegundoTermina) {
     arrancar();
     frames(2);
     EXPECT_FALSE(juego->terminado());
+    tecla(KEY_ESCAPE);
+    EXPECT_FALSE(juego->terminado());
+    EXPECT_EQ(juego->menuPrincipal.textoPistas(juego->opciones.ajustes, 0, FAMILIA_NINGUNA, GetTime()),
+              "PRESS ESC AGAIN TO QUIT");
+    frames(3);
     tecla(KEY_ESCAPE);
     EXPECT_TRUE(juego->terminado());
 }

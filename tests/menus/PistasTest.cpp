@@ -78,7 +78,8 @@ TEST(Pistas, ElTituloNombraLasTeclasAjustadas) {
     EXPECT_EQ(titulo.textoPistas(a, 1, FAMILIA_NINGUNA, 0), "COIN F2   1 PLAYER 1   OPTIONS O");
     a.teclas[TECLA_JUGAR_2] = KEY_KP_2;
     EXPECT_EQ(titulo.textoPistas(a, 2, FAMILIA_FORMAS, 0),
-              "COIN F2 / Back   1 PLAYER 1 / Start   2 PLAYERS Keypad 2 / Start   OPTIONS O / Y");
+              "COIN F2 / Share   1 PLAYER 1 / Options   2 PLAYERS Keypad 2 / Options   OPTIONS O / Triangle");
+    EXPECT_EQ(titulo.textoPistas(a, 1, FAMILIA_LETRAS_CAMBIADAS, 0), "COIN F2 / -   1 PLAYER 1 / +   OPTIONS O / Y");
     Textos::usar(Textos::ESPANOL);
     EXPECT_EQ(titulo.textoPistas(a, 1, FAMILIA_NINGUNA, 0), "MONEDA F2   1 JUGADOR 1   OPCIONES O");
     Textos::usar(Textos::INGLES);
