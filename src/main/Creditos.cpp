@@ -27,10 +27,21 @@ void Creditos::actualizar() {
     if (!abajo) teclaPulsada = false;
 }
 
+namespace {
+
+std::string textoCreditos(unsigned int creditos) { return "CREDITS: " + std::to_string(creditos); }
+
+}  // namespace
+
+int Creditos::anchoOcupado() const {
+    if (!visible) return 0;
+    return margenDerecho + Letras::medir(textoCreditos(creditos).c_str(), GetScreenHeight() / divisorFuente);
+}
+
 void Creditos::dibujar() const {
     if (!visible) return;
     const int tamanoFuente = GetScreenHeight() / divisorFuente;
-    const std::string texto = "CREDITS: " + std::to_string(creditos);
+    const std::string texto = textoCreditos(creditos);
     const int ancho = Letras::medir(texto.c_str(), tamanoFuente);
     Letras::dibujarSobreMapa(texto.c_str(), GetScreenWidth() - margenDerecho - ancho,
              GetScreenHeight() - tamanoFuente - margenInferior, tamanoFuente, RAYWHITE);

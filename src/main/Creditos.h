@@ -29,6 +29,8 @@ public:
     void seguirSinContar();
     // "CREDITS: n" in the bottom-right corner.
     void dibujar() const;
+    // How much of the bottom edge, from the right, it takes (0 hidden).
+    int anchoOcupado() const;
 
     // Start keys on the title: start-1P wins when both are pressed. Spends the
     // credits and returns how many players start (0 when neither can).

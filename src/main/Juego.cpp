@@ -235,8 +235,11 @@ void Juego::alternarPantallaCompleta() {
 void Juego::actualizar() {
     siguienteEstado = estadoJuego;
     if (framesAviso > 0) --framesAviso;
-    // What a player not in the game can press, in turn with "INSERT COIN".
-    mundo->marcador.ponerPista(pistaMarcador(opciones.ajustes, static_cast<int>(creditos.creditos), familiaEnUso()));
+    // What a player not in the game can press, in turn with "INSERT COIN":
+    // in a game, how to join it with a credit; elsewhere, the coin.
+    const bool enPartida = estadoJuego >= ESTADO_NIVEL_1 && estadoJuego <= ESTADO_JEFE && !enDemo;
+    mundo->marcador.ponerPista(
+        pistaMarcador(opciones.ajustes, enPartida ? static_cast<int>(creditos.creditos) : 0, familiaEnUso()));
     if (estadoJuego == ESTADO_TITULO)
         actualizarTitulo();
     else if (estadoJuego >= ESTADO_NIVEL_1 && estadoJuego <= ESTADO_JEFE)
@@ -598,7 +601,8 @@ void Juego::dibujarTitulo() const {
         DrawRectangleRec({0, H / 14, W, H * 12 / 14}, Fade(BLACK, 0.88f));
         dibujarTablaRecords(records, -1);
     }
-    menuPrincipal.dibujarPistas(opciones.ajustes, static_cast<int>(creditos.creditos), familiaEnUso(), GetTime());
+    menuPrincipal.dibujarPistas(opciones.ajustes, static_cast<int>(creditos.creditos), familiaEnUso(), GetTime(),
+                                creditos.anchoOcupado());
     creditos.dibujar();
     mundo->marcador.dibujar();
 }
@@ -627,15 +631,20 @@ void Juego::dibujarJuegoPausado() const {
     DrawTextureRec(fotoPausa.texture, {0, 0, static_cast<float>(W), -static_cast<float>(H)}, {0, 0}, WHITE);
 }
 
-// The frame dimmed, "PAUSE" and the keys that end it.
+// The frame dimmed, and on a dark card "PAUSE" and the keys that end it,
+// clear of whatever the level shows behind.
 void Juego::dibujarPausa() const {
     const int W = GetScreenWidth(), H = GetScreenHeight();
     DrawRectangle(0, 0, W, H, Fade(BLACK, 0.6f));
     const int s = std::max(10, H / 8);
-    Letras::dibujar("PAUSE", (W - Letras::medir("PAUSE", s)) / 2, H / 2 - s, s, RAYWHITE);
     const LineaPistas teclas = lineaPausa(opciones.ajustes, familiaEnUso());
     const int t = std::max(8, H / 28);
-    dibujarLinea(teclas, (W - medirLinea(teclas, t)) / 2, H / 2 + s / 2, t, YELLOW, RAYWHITE);
+    const int anchoTeclas = medirLinea(teclas, t);
+    const int ancho = std::min(W, std::max(Letras::medir("PAUSE", s), anchoTeclas) + 2 * t);
+    const int arriba = H / 2 - s - t, alto = s + s / 2 + 10 * Letras::escala(t) + 2 * t;
+    DrawRectangle((W - ancho) / 2, arriba, ancho, alto, Fade(BLACK, 0.9f));
+    Letras::dibujar("PAUSE", (W - Letras::medir("PAUSE", s)) / 2, H / 2 - s, s, RAYWHITE);
+    dibujarLinea(teclas, (W - anchoTeclas) / 2, H / 2 + s / 2, t, YELLOW, RAYWHITE);
 }
 
 // "DEMO" and "INSERT COIN" over the level, blinking.

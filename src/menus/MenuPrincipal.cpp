@@ -134,18 +134,23 @@ std::string MenuPrincipal::textoPistas(const Ajustes& a, int creditos, FamiliaMa
     return textoLinea(lineaTitulo(a, creditos, familia));
 }
 
-void MenuPrincipal::dibujarPistas(const Ajustes& a, int creditos, FamiliaMando familia, double ahora) const {
+void MenuPrincipal::dibujarPistas(const Ajustes& a, int creditos, FamiliaMando familia, double ahora,
+                                  int reservaDerecha) const {
     const int W = GetScreenWidth(), H = GetScreenHeight();
-    const int s = tamanoPistas(H);
-    const int alto = 10 * Letras::escala(s);
-    // In the band below the picture, clear of the options button.
-    const int y = H - (H / 14 + alto) / 2;
-    const int izquierda = static_cast<int>(boton(H).width) + s;
+    int s = tamanoPistas(H);
+    // In the band below the picture, clear of the options button and of what
+    // the right end holds; a whole font step smaller while it does not fit.
+    const int izquierda = static_cast<int>(boton(H).width) + s / 2;
+    const int derecha = W - reservaDerecha - s;
+    const auto y = [&] { return H - (H / 14 + 10 * Letras::escala(s)) / 2; };
     if (confirmandoSalida(ahora)) {
         const std::string aviso = Textos::texto("titulo.confirmar_salida");
-        Letras::dibujar(aviso.c_str(), (W - Letras::medir(aviso.c_str(), s)) / 2, y, s, RED);
+        Letras::dibujar(aviso.c_str(), (W - Letras::medir(aviso.c_str(), s)) / 2, y(), s, RED);
         return;
     }
     const LineaPistas linea = lineaTitulo(a, creditos, familia);
-    dibujarLinea(linea, std::max(izquierda, (W - medirLinea(linea, s)) / 2), y, s, COLOR_ETIQUETA, RAYWHITE);
+    while (Letras::escala(s) > 1 && medirLinea(linea, s) > derecha - izquierda) s = 10 * (Letras::escala(s) - 1);
+    const int ancho = medirLinea(linea, s);
+    const int x = std::min(std::max(izquierda, (W - ancho) / 2), std::max(izquierda, derecha - ancho));
+    dibujarLinea(linea, x, y(), s, COLOR_ETIQUETA, RAYWHITE);
 }

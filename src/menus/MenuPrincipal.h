@@ -53,9 +53,11 @@ public:
     bool confirmandoSalida(double ahora) const;
 
     // The hint line for the credits and the pad in hand, as plain text
-    // (the pad's buttons by name), and as drawn.
+    // (the pad's buttons by name), and as drawn: between the options button
+    // and the reserved width on the right, smaller when it would not fit.
     std::string textoPistas(const Ajustes& ajustes, int creditos, FamiliaMando familia, double ahora) const;
-    void dibujarPistas(const Ajustes& ajustes, int creditos, FamiliaMando familia, double ahora) const;
+    void dibujarPistas(const Ajustes& ajustes, int creditos, FamiliaMando familia, double ahora,
+                       int reservaDerecha = 0) const;
 
 private:
     static LineaPistas lineaTitulo(const Ajustes& ajustes, int creditos, FamiliaMando familia);

@@ -41,13 +41,13 @@ protected:
         return juego->menuPrincipal.textoPistas(juego->opciones.ajustes, static_cast<int>(juego->creditos.creditos),
                                                 familiaEnUso(), GetTime());
     }
-    // What player 1's corner of the score line shows in turn with "INSERT
+    // What player 2's corner of the score line shows in turn with "INSERT
     // COIN" (two of its blink periods at most).
     std::string pistaMarcador() {
         const Marcador& m = juego->mundo->marcador;
         juego->paso();
-        for (int i = 0; i < 2 * m.periodoParpadeo + 1 && m.etiquetaJ1 == m.textos[0]; ++i) juego->paso();
-        return m.etiquetaJ1;
+        for (int i = 0; i < 2 * m.periodoParpadeo + 1 && m.etiquetaJ2 == m.textos[0]; ++i) juego->paso();
+        return m.etiquetaJ2;
     }
     // Down (a key or the d-pad) until the options screen's focus is on an item.
     void irA(int opcion, MandoVirtual* mando = nullptr) {
@@ -107,8 +107,11 @@ TEST_F(Acceso, SoloConElTecladoLaPistaNombraLaMonedaCambiadaYLlevaAlNivel1) {
     tecla(KEY_F2);
     EXPECT_EQ(juego->creditos.creditos, 1u);
     EXPECT_EQ(pistaTitulo(), "MONEDA F2   1 JUGADOR 1   OPCIONES O");
+    EXPECT_EQ(pistaMarcador(), "MONEDA F2") << "no game to join on the title";
+    tecla(KEY_F2);
     tecla(KEY_ONE);
     EXPECT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
+    EXPECT_EQ(pistaMarcador(), "UNIRSE 2") << "a credit left: player 2 can join";
 }
 
 // With a pad of each family in hand the title draws that family's marks: the
@@ -219,6 +222,11 @@ TEST_F(Acceso, DISABLED_RecorridoConUnMandoEnCadaIdioma) {
         ASSERT_EQ(juego->estadoJuego, ESTADO_OPCIONES);
         irA(OPCION_IDIOMA, &mando);
         if (idioma == Textos::ESPANOL) boton(mando, GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
+        if (idioma == Textos::ESPANOL) {
+            irA(OPCION_VELOCIDAD, &mando);
+            boton(mando, GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
+            boton(mando, GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
+        }
         irA(OPCION_DESTELLOS, &mando);
         boton(mando, GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
         frames(1);
@@ -230,12 +238,16 @@ TEST_F(Acceso, DISABLED_RecorridoConUnMandoEnCadaIdioma) {
         tecla(KEY_ESCAPE);
         frames(1);
         foto("titulo_salir");
+        WaitTime(MenuPrincipal::segundosConfirmacion);  // until the question is gone
         juego->framesInactivo = Juego::FRAMES_ARTE;
         frames(1);
         foto("titulo_tabla");
         boton(mando, GAMEPAD_BUTTON_MIDDLE_LEFT);
         frames(1);
         foto("titulo_credito");
+        boton(mando, GAMEPAD_BUTTON_MIDDLE_LEFT);
+        frames(1);
+        foto("titulo_dos_creditos");
         boton(mando, GAMEPAD_BUTTON_MIDDLE_RIGHT);
         ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
         esperarEnSuelo(juego->jugador1);
@@ -256,7 +268,10 @@ TEST_F(Acceso, DISABLED_RecorridoConUnMandoEnCadaIdioma) {
         foto("iniciales");
         for (int i = 0; i < 3; ++i) boton(mando, GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
         ASSERT_EQ(juego->estadoJuego, ESTADO_RECORDS);
-        frames(2);
+        // On the blink's lit half, the new line shown.
+        frames(1);
+        while (static_cast<int>(GetTime() * 4.0) % 2 != 0) WaitTime(0.05);
+        frames(1);
         foto("records");
         ASSERT_TRUE(ventana::hastaElTitulo(*juego));
         boton(mando, GAMEPAD_BUTTON_MIDDLE_LEFT);
