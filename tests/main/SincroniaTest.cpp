@@ -230,9 +230,8 @@ TEST_F(Sincronia, DosProcesosDanLasMismasHuellas) {
 
 namespace {
 
-// The hashes after every second of a game played at a play size fixed at its
-// start, in a window of that size; at frame `cambio` the window takes the
-// other size (the play size stays, unless the game follows the window).
+// A game's play size (the window's when it starts) and the size the window
+// takes in the middle of it.
 struct TamanoJugado {
     AreaJuego area;
     AreaJuego otraVentana;
@@ -241,8 +240,8 @@ struct TamanoJugado {
 }  // namespace
 
 // A window that changes size in the middle of a game (full screen toggled, the
-// window dragged) changes nothing of it: at 800 x 450, 1024 x 768 and
-// 1920 x 1080 the same seed and intentions give the same hashes every second
+// window dragged) changes nothing of it: at 800 × 450, 1024 × 768 and
+// 1920 × 1080 the same seed and intentions give the same hashes every second
 // with the change as without it, with games at the other sizes played in
 // between. A game that followed the window instead is told apart from the
 // second of the change.
