@@ -32,6 +32,7 @@
 
 #include "Dibujos.h"
 #include "Escena.h"
+#include "comun/AreaJuego.h"
 #include "config/Ajustes.h"
 #include "config/ArchivoIni.h"
 #include "harness/AjustesGuardados.h"
@@ -300,6 +301,7 @@ struct Resultados {
     double logicaMediana = 0, logicaP99 = 0;
     double copia[3] = {};  // hash, save, restore of the game (medians)
     double juego800 = 0, desnudo800 = 0, juego1080 = 0, desnudo1080 = 0;
+    double escalado[2] = {};  // 800 × 450 shown in 1920 × 1080, and the other way round
     dibujos::Cuenta cuenta800, cuenta1080;
     double arranque = 0, arranqueDesnudo = 0;
     long picoKB = 0;
@@ -307,7 +309,9 @@ struct Resultados {
     double cpu[3] = {};  // share of one core: playing, paused, unfocused
 } resultados;
 
+// The game plays at the window's size, as a game begun in that window does.
 void ajustarVentana(int ancho, int alto) {
+    fijarAreaJuego({ancho, alto});
     if (GetScreenWidth() == ancho && GetScreenHeight() == alto) return;
     SetWindowSize(ancho, alto);
     for (int i = 0; i < 100 && (GetScreenWidth() != ancho || GetScreenHeight() != alto); ++i) ventana::frameVacio();
@@ -402,6 +406,22 @@ void frameDelJuego(benchmark::State& state) {
     describirEscena(ancho, alto);
     const std::vector<double> muestras = medirEnLaEscena(state, [] { juego->paso(); });
     (ancho == 800 ? resultados.juego800 : resultados.juego1080) = mediana(muestras);
+    state.counters["mediana_ms"] = mediana(muestras) * 1e3;
+}
+
+// A game begun at one size in a window of another (full screen toggled in
+// play): the whole frame, the game drawn at its own size into a picture and
+// that shown fitted to the window.
+void frameEscalado(benchmark::State& state) {
+    const int ancho = static_cast<int>(state.range(0)), alto = static_cast<int>(state.range(1));
+    const int anchoVentana = static_cast<int>(state.range(2)), altoVentana = static_cast<int>(state.range(3));
+    ajustarVentana(ancho, alto);
+    SetWindowSize(anchoVentana, altoVentana);
+    for (int i = 0; i < 100 && (GetScreenWidth() != anchoVentana || GetScreenHeight() != altoVentana); ++i)
+        ventana::frameVacio();
+    const std::vector<double> muestras = medirEnLaEscena(state, [] { juego->paso(); });
+    ventana::guardarCaptura("bench_escalado_" + std::to_string(ancho) + "x" + std::to_string(alto));
+    resultados.escalado[ancho == 800 ? 0 : 1] = mediana(muestras);
     state.counters["mediana_ms"] = mediana(muestras) * 1e3;
 }
 
@@ -538,6 +558,12 @@ void imprimirTabla() {
     };
     fila("800 × 450", r.juego800, r.desnudo800, ratio800, r.cuenta800);
     fila("1920 × 1080", r.juego1080, r.desnudo1080, ratio1080, r.cuenta1080);
+    std::printf("| Whole frame of an 800 × 450 game fitted to a 1920 × 1080 window (%.2f ms drawn there directly) "
+                "| %.2f ms | — | — |\n",
+                r.juego1080 * 1e3, r.escalado[0] * 1e3);
+    std::printf("| Whole frame of a 1920 × 1080 game fitted to an 800 × 450 window (%.2f ms drawn there directly) "
+                "| %.2f ms | — | — |\n",
+                r.juego800 * 1e3, r.escalado[1] * 1e3);
     const double ratioArranque = r.arranqueDesnudo > 0 ? r.arranque / r.arranqueDesnudo : 0;
     std::printf("| Start-up to the first presented frame (median): game %.0f ms, bare raylib window with audio "
                 "and one full-window texture %.0f ms | %.2f × bare | ≤ 1.1 × bare | %s |\n",
@@ -598,6 +624,12 @@ int main(int argc, char** argv) {
             benchmark::RegisterBenchmark("frame_desnudo", frameDesnudo)
                 ->Args({ancho, alto})->UseManualTime()->Iterations(iteraciones(veces))->Unit(benchmark::kMillisecond);
         }
+        // A game of one size in a window of the other.
+        for (auto [ancho, alto, anchoVentana, altoVentana, veces] :
+             {std::tuple{800, 450, 1920, 1080, 480}, std::tuple{1920, 1080, 800, 450, 480}})
+            benchmark::RegisterBenchmark("frame_escalado", frameEscalado)
+                ->Args({ancho, alto, anchoVentana, altoVentana})->UseManualTime()->Iterations(iteraciones(veces))
+                ->Unit(benchmark::kMillisecond);
         // 0: the game; 1: a bare raylib window.
         benchmark::RegisterBenchmark("arranque", arranqueHastaElPrimerFrame)
             ->Arg(0)->Arg(1)->UseManualTime()->Iterations(iteraciones(10))->Unit(benchmark::kMillisecond);

@@ -1,4 +1,5 @@
 #pragma once
+#include "comun/AreaJuego.h"
 #include "raylib.h"
 
 // The one size rule of the game's sprites: in any window an ordinary sprite is
@@ -39,9 +40,9 @@ inline Reescalado reescaladoVentana(int anchoRecordado, int altoRecordado, int W
     return r;
 }
 
-// The same against the window as it is now.
+// The same against the play size as it is now (the window's between games).
 inline Reescalado reescaladoVentana(int anchoRecordado, int altoRecordado) {
-    return reescaladoVentana(anchoRecordado, altoRecordado, GetScreenWidth(), GetScreenHeight());
+    return reescaladoVentana(anchoRecordado, altoRecordado, anchoJuego(), altoJuego());
 }
 
 // One axis of a centre-based sprite `veces` ordinary sprites big: its size

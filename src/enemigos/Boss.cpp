@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "comun/AreaJuego.h"
 #include "comun/Reescalado.h"
 #include "comun/Reloj.h"
 #include "enemigos/Botellas.h"
@@ -143,8 +144,8 @@ void Boss::deslizarEntrada() {
 // Trapped or defeated it drifts to a band in the middle of the level; the
 // band's height is a share of the window's width. Touched, it falls out.
 void Boss::irAlCentro() {
-    const float W = static_cast<float>(GetScreenWidth());
-    const float H = static_cast<float>(GetScreenHeight());
+    const float W = static_cast<float>(anchoJuego());
+    const float H = static_cast<float>(altoJuego());
     if (tocado) {
         destino.y += escalaY * pasoY;
         if (destino.y > 1.1f * destino.height + H) quitar = true;
@@ -169,7 +170,7 @@ void Boss::rebotar() {
     destino.x = static_cast<float>(destino.x + lado * pasoH);
     mirarHacia(lado);
     destino.y = static_cast<float>(haciaArriba == 1 ? destino.y - pasoV : destino.y + pasoV);
-    const float H = static_cast<float>(GetScreenHeight());
+    const float H = static_cast<float>(altoJuego());
     if (destino.y > H + MARGEN_ENVOLVER) {
         destino.y = -10;
         enAire = true;
@@ -204,7 +205,7 @@ void Boss::colisionBloque(Bloque& b, int) {
     if (entrada > 0) return;
     const float arriba = destino.y - destino.height / 2;
     const float abajo = destino.y + destino.height / 2;
-    const float H = static_cast<float>(GetScreenHeight());
+    const float H = static_cast<float>(altoJuego());
     if (b.abajo > arriba && abajo > b.arriba && b.arriba < 0.1f * H)
         haciaArriba = 0;
     else if (abajo > b.arriba && b.abajo > abajo && b.arriba > 50)
@@ -212,8 +213,8 @@ void Boss::colisionBloque(Bloque& b, int) {
 }
 
 void Boss::lanzarBotellas() {
-    const float W = static_cast<float>(GetScreenWidth());
-    const float H = static_cast<float>(GetScreenHeight());
+    const float W = static_cast<float>(anchoJuego());
+    const float H = static_cast<float>(altoJuego());
     const Rectangle centro{destino.x, destino.y, anchoSprite(W), altoSprite(H)};
     for (std::size_t n = 0; n < std::size(ABANICO); ++n) {
         auto botella = std::make_shared<Botellas>(2.0f, ABANICO[n].pasoY, ABANICO[n].pasoX, ritmo, centro,

@@ -1,5 +1,6 @@
 #include "enemigos/Botellas.h"
 
+#include "comun/AreaJuego.h"
 #include "nivel/MarcoNivel.h"
 
 namespace {
@@ -43,8 +44,8 @@ void Botellas::actualizar(const Rectangle&, const Rectangle&) {
 // its place may hold the side code another enemy left there, which lets it
 // through the floor, and past the 28th place it has no side memory at all.
 bool Botellas::perdida() const {
-    const float W = static_cast<float>(GetScreenWidth());
-    const float H = static_cast<float>(GetScreenHeight());
+    const float W = static_cast<float>(anchoJuego());
+    const float H = static_cast<float>(altoJuego());
     const float w = destino.width;
     const float h = destino.height;
     return destino.y - h / 2 > H + MARGEN_FUERA * h || destino.x - w / 2 > W + MARGEN_FUERA * w ||

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 
+#include "comun/AreaJuego.h"
 #include "comun/Azar.h"
 #include "comun/Geometria.h"
 #include "comun/Recursos.h"
@@ -39,15 +40,15 @@ void Enemigo::iniciar(float escala_, float alturaSalto_, float pasoY_, float pas
     escala = escala_;
     anchoFotograma = altoFotograma = 16;
     origen = {0, 0, 16, 16};
-    const float W = static_cast<float>(GetScreenWidth());
-    const float H = static_cast<float>(GetScreenHeight());
+    const float W = static_cast<float>(anchoJuego());
+    const float H = static_cast<float>(altoJuego());
     destino = {W / 2 - 50, H / 2 - 20, 16 * escala, 16 * escala};
     pivote = {destino.width / 2, destino.height / 2};
 }
 
 void Enemigo::sortearSaltoMuerte() {
-    const double W = GetScreenWidth();
-    const double H = GetScreenHeight();
+    const double W = anchoJuego();
+    const double H = altoJuego();
     const double lado = azar01() < 0.5 ? -1.0 : 1.0;
     velMuerteX = static_cast<float>(lado * W * (0.001 + 0.0025 * azar01()));
     velMuerteY = static_cast<float>(-H * (0.002 + 0.005 * azar01()));
@@ -149,7 +150,7 @@ void Enemigo::llevarPorAgua() {
     // The main loop places the enemy on its water segment; it leaves the water
     // by the bottom and falls back in from the top as a killed enemy.
     animacion = ANIMACION_MUERTO;
-    const float H = static_cast<float>(GetScreenHeight());
+    const float H = static_cast<float>(altoJuego());
     if (destino.y > 1.05f * H) {
         destino.y = -0.025f * H;
         enAire = true;
@@ -163,7 +164,7 @@ void Enemigo::avanzarSaltoMuerte() {
     destino.x += velMuerteX;
     destino.y += velMuerteY;
     if (inicioMuerteY == 0) inicioMuerteY = destino.y;
-    const float H = static_cast<float>(GetScreenHeight());
+    const float H = static_cast<float>(altoJuego());
     // Above the top edge the arc pulls twice as hard, so it comes back sooner.
     velMuerteY += destino.y < 0 ? H * 0.0001f : H * 0.00005f;
     if (destino.y > inicioMuerteY) saltoMuerte = false;
@@ -184,7 +185,7 @@ Rectangle Enemigo::elegirObjetivo(const Rectangle& j1, const Rectangle& j2) cons
 }
 
 void Enemigo::envolverVertical() {
-    const float H = static_cast<float>(GetScreenHeight());
+    const float H = static_cast<float>(altoJuego());
     if (destino.y > H + 50) {
         destino.y = -10;
         enAire = true;

@@ -1,5 +1,7 @@
 #include "enemigos/Robot.h"
 
+#include "comun/AreaJuego.h"
+
 namespace {
 const Tira TIRAS[] = {
     {"resources/enemyRobot/robotWalk.png", 4},
@@ -111,7 +113,7 @@ void Robot::saltoArriba(int lado, const Rectangle& t) {
 }
 
 void Robot::envolver() {
-    const float H = static_cast<float>(GetScreenHeight());
+    const float H = static_cast<float>(altoJuego());
     if (destino.y > 1.05f * H) {
         destino.y = -0.025f * H;
         enAire = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "comun/AreaJuego.h"
 #include "comun/Azar.h"
 #include "comun/Recursos.h"
 #include "comun/Reescalado.h"
@@ -42,7 +43,7 @@ Rectangle Frutas::origenPuntos(int indice) { return ORIGENES_PUNTOS[std::clamp(i
 
 void Frutas::actualizar() {
     reescalarCentrado(destino, pivote, ultimoAlto, ultimoAncho);
-    const int H = GetScreenHeight();
+    const int H = altoJuego();
     // A minimised window (size 0) has no bottom to wrap from.
     if (H > 0 && destino.y > H + 10) destino.y = -50;
     if (temporizando && milisegundos() - inicioTemporizador > ESPERA_MS) terminada = true;

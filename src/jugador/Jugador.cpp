@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "comun/AreaJuego.h"
 #include "comun/Diagnostico.h"
 #include "comun/Geometria.h"
 #include "comun/Recursos.h"
@@ -88,8 +89,8 @@ Jugador::Jugador(float escala_, float impulsoInicial, float pasoInicial, int fot
 
     // The spawn point keeps its distance to the nearer bottom corner of the
     // window it is built in.
-    const float W = static_cast<float>(GetScreenWidth());
-    const float H = static_cast<float>(GetScreenHeight());
+    const float W = static_cast<float>(anchoJuego());
+    const float H = static_cast<float>(altoJuego());
     const Rectangle& a = fila.aparicion;
     const float x = a.x < ANCHO_DISENO / 2 ? a.x : W - (ANCHO_DISENO - a.x);
     aparicion = {x, H - (ALTO_DISENO - a.y), a.width, a.height};
@@ -98,8 +99,8 @@ Jugador::Jugador(float escala_, float impulsoInicial, float pasoInicial, int fot
 
     destino = rect;
     rectInicial = rect;
-    ultimoAlto = GetScreenHeight();
-    ultimoAncho = GetScreenWidth();
+    ultimoAlto = altoJuego();
+    ultimoAncho = anchoJuego();
 }
 
 void Jugador::reiniciarAparicion() { aparicion = FILAS_JUGADOR[indice()].aparicion; }
@@ -222,7 +223,7 @@ void Jugador::derivarValores() {
 // A player that falls out at the bottom re-enters at the top; one pushed out
 // at the top goes to just below the bottom edge.
 void Jugador::envolverVertical() {
-    const float H = static_cast<float>(GetScreenHeight());
+    const float H = static_cast<float>(altoJuego());
     if (H <= 0) return;  // a minimised window has no edges to wrap at
     if (destino.y > LIMITE_ABAJO * H) {
         destino.y = REENTRADA_ARRIBA * H;

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <cstdio>
 
+#include "comun/AreaJuego.h"
 #include "comun/Asistencias.h"
 #include "comun/FamiliaMando.h"
 #include "comun/Recursos.h"
@@ -143,6 +144,7 @@ void Juego::dormirHastaElFrame() {
 
 Juego::~Juego() {
     if (fotoPausa.id != 0) UnloadRenderTexture(fotoPausa);
+    fijarAreaJuego({});
 }
 
 void Juego::aplicarAjustes() {
@@ -269,6 +271,7 @@ void Juego::prepararDibujo() {
         fotografiarPausa();
         return;
     }
+    lienzo.preparar();
     partida.prepararDibujo();
 }
 
@@ -283,7 +286,7 @@ void Juego::dibujar() const {
     else if (nivelEnPantalla() && pausado)
         dibujarJuegoPausado();
     else if (nivelEnPantalla())
-        dibujarJuego();
+        lienzo.dibujar([this] { dibujarJuego(); });
     else if (siguienteEstado == ESTADO_OPCIONES)
         dibujarOpciones();
     else if (siguienteEstado == ESTADO_FINAL)
@@ -386,6 +389,8 @@ void Juego::jugarNivel() {
         pantallaFinal.nivelAlcanzado = partida.nivel;
         pantallaFinal.juegoCompletado = partida.completada;
         siguienteEstado = ESTADO_FINAL;
+        // The results are a screen of the window's, like the title.
+        fijarAreaJuego({});
     }
     if (!enRonda) return;
     actualizarAvisoUnion();
@@ -568,6 +573,9 @@ void Juego::comprobarInicio() {
 void Juego::empezarPartida(int jugadores, std::uint64_t semilla) {
     // A start beats an options click of the same frame.
     siguienteEstado = ESTADO_NIVEL_1;
+    // The game plays at the window's size of its start, whatever the window
+    // does until it ends.
+    fijarAreaJuego({GetScreenWidth(), GetScreenHeight()});
     partida.activar();
     partida.empezar(jugadores, semilla);
     if (jugadores == 2) pantallaFinal.dosJugadores = true;
@@ -590,6 +598,8 @@ void Juego::prepararNuevaPartida(bool guardar) {
     pantallaFinal.dosJugadores = false;
     // Stored before level 1 is read again: an unreadable map ends the program.
     if (guardar) mundo->marcador.guardarRecord();
+    // Between games the title and the next level 1 follow the window.
+    fijarAreaJuego({});
     partida.reiniciar();
 }
 
@@ -613,7 +623,7 @@ void Juego::dibujarJuego() const {
 }
 
 void Juego::fotografiarPausa() {
-    const int W = GetScreenWidth(), H = GetScreenHeight();
+    const int W = anchoJuego(), H = altoJuego();
     if (fotoPausaLista && fotoPausa.texture.width == W && fotoPausa.texture.height == H) return;
     if (fotoPausa.id != 0) UnloadRenderTexture(fotoPausa);
     fotoPausa = LoadRenderTexture(W, H);
@@ -625,16 +635,13 @@ void Juego::fotografiarPausa() {
     fotoPausaLista = true;
 }
 
-void Juego::dibujarJuegoPausado() const {
-    const int W = GetScreenWidth(), H = GetScreenHeight();
-    // A picture drawn into a texture stands upside down.
-    DrawTextureRec(fotoPausa.texture, {0, 0, static_cast<float>(W), -static_cast<float>(H)}, {0, 0}, WHITE);
-}
+// The picture is of the play size: fitted to the window when that differs.
+void Juego::dibujarJuegoPausado() const { LienzoJuego::mostrar(fotoPausa.texture); }
 
 // The frame dimmed, and on a dark card "PAUSE" and the keys that end it,
 // clear of whatever the level shows behind.
 void Juego::dibujarPausa() const {
-    const int W = GetScreenWidth(), H = GetScreenHeight();
+    const int W = anchoJuego(), H = altoJuego();
     DrawRectangle(0, 0, W, H, Fade(BLACK, 0.6f));
     const int s = std::max(10, H / 8);
     const LineaPistas teclas = lineaPausa(opciones.ajustes, familiaEnUso());
@@ -649,7 +656,7 @@ void Juego::dibujarPausa() const {
 
 // "DEMO" and "INSERT COIN" over the level, blinking.
 void Juego::dibujarLetreroDemo() const {
-    const int W = GetScreenWidth(), H = GetScreenHeight();
+    const int W = anchoJuego(), H = altoJuego();
     const int s = std::max(10, H / 10);
     // Below the middle, clear of the round's own "ROUND 1" and "READY !".
     const int y = H * 3 / 5;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/LienzoJuego.h"
 #include "comun/Mando.h"
 #include "jugador/Companero.h"
 #include "main/Creditos.h"
@@ -188,6 +189,8 @@ private:
     // then shown dimmed until play goes on.
     void fotografiarPausa();
     void dibujarJuegoPausado() const;
+    // The level's picture at the play size, fitted to a window of another size.
+    LienzoJuego lienzo;
     bool startPulsado(int mando) const;
     bool puedeUnirse() const;
 

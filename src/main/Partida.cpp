@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "comun/AreaJuego.h"
 #include "comun/Recursos.h"
 #include "enemigos/Alineacion.h"
 #include "nivel/TablaNiveles.h"
@@ -16,7 +17,7 @@ Partida::Partida()
       azar(semillaDelReloj()),
       jugador1Nuevo(jugador1),
       jugador2Nuevo(jugador2),
-      aguaNueva({-100, -100, GetScreenHeight() / 34.6f, 61.5f}, true, Recursos::textura("resources/agua.png"),
+      aguaNueva({-100, -100, altoJuego() / 34.6f, 61.5f}, true, Recursos::textura("resources/agua.png"),
                 static_cast<int>(mapa.bloques.size())) {
     activar();
     aguaNueva.activa = false;

@@ -1,13 +1,14 @@
 #include "nivel/Agua.h"
 
+#include "comun/AreaJuego.h"
 #include "comun/Diagnostico.h"
 #include "comun/Reescalado.h"
 #include "nivel/Mapa.h"
 
 namespace {
 
-float anchoTramo() { return GetScreenWidth() / 61.5f; }
-float altoTramo() { return GetScreenHeight() / 34.6f; }
+float anchoTramo() { return anchoJuego() / 61.5f; }
+float altoTramo() { return altoJuego() / 34.6f; }
 
 // Corners of a centre-based rectangle, in the order the catches test them:
 // bottom-right, top-right, top-left, bottom-left.
@@ -43,8 +44,8 @@ Agua::Agua(Rectangle inicio, bool haciaDerecha, Texture2D textura, int cantidadB
         t.haciaDerecha = haciaDerecha;
     }
     activa = true;
-    anchoRecordado = GetScreenWidth();
-    altoRecordado = GetScreenHeight();
+    anchoRecordado = anchoJuego();
+    altoRecordado = altoJuego();
 }
 
 void Agua::iniciar(float x, float y, bool haciaDerecha) {
@@ -52,8 +53,8 @@ void Agua::iniciar(float x, float y, bool haciaDerecha) {
     TramoAgua& cabeza = tramos[0];
     cabeza.rect = {x, y, anchoTramo(), altoTramo()};
     cabeza.haciaDerecha = haciaDerecha;
-    anchoRecordado = GetScreenWidth();
-    altoRecordado = GetScreenHeight();
+    anchoRecordado = anchoJuego();
+    altoRecordado = altoJuego();
     activa = true;
 }
 
@@ -82,12 +83,12 @@ void Agua::reescalar(int W, int H) {
 
 void Agua::actualizar(const Mapa& mapa, float paredIzquierda, float paredDerecha) {
     if (!activa) return;
-    reescalar(GetScreenWidth(), GetScreenHeight());
+    reescalar(anchoJuego(), altoJuego());
 
     const TramoAgua cabezaPrevia = tramos[0];
     moverCabeza(mapa);
 
-    if (tramos[TRAMOS - 1].rect.y >= 1.1f * GetScreenHeight()) {
+    if (tramos[TRAMOS - 1].rect.y >= 1.1f * altoJuego()) {
         for (TramoAgua& t : tramos) t.rect.x = t.rect.y = -20;
         activa = false;
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "comun/AreaJuego.h"
 #include "comun/Recursos.h"
 
 namespace escenario {
@@ -23,7 +24,7 @@ Rectangle origenDe(const Texture2D& t) {
 float divisorDeMargen(float margen, float alto) { return margen != 0 ? alto / margen : 0; }
 
 float margenActual(float divisor) {
-    return divisor != 0 ? static_cast<float>(GetScreenHeight()) / divisor : 0;
+    return divisor != 0 ? static_cast<float>(altoJuego()) / divisor : 0;
 }
 
 Baldosa elegir(bool plano, const Texture2D& normal, const Texture2D& plana, const Rectangle& origen,
@@ -69,8 +70,8 @@ Rectangle dibujarMosaico(const Baldosa& b, double x, double y, long long columna
                          Vector2 paso, Vector2 tamano) {
     Rectangle destino{};
     long long i0, i1, j0, j1;
-    rangoVisible(x, paso.x, tamano.x, GetScreenWidth(), columnas, i0, i1);
-    rangoVisible(y, paso.y, tamano.y, GetScreenHeight(), filas, j0, j1);
+    rangoVisible(x, paso.x, tamano.x, anchoJuego(), columnas, i0, i1);
+    rangoVisible(y, paso.y, tamano.y, altoJuego(), filas, j0, j1);
     for (long long i = i0; i < i1; ++i) {
         for (long long j = j0; j < j1; ++j) {
             destino = {static_cast<float>(x + i * static_cast<double>(paso.x)),

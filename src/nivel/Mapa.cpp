@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include "comun/AreaJuego.h"
 #include "comun/Aviso.h"
 #include "comun/Letras.h"
 #include "comun/Recursos.h"
@@ -72,7 +73,7 @@ Mapa::Mapa(const std::string& rutaTextura, const std::string& rutaMapa, float ma
     origen = origenDe(textura);
     origenPlano = origenDe(texturaPlana);
 
-    const float alto = static_cast<float>(GetScreenHeight());
+    const float alto = static_cast<float>(altoJuego());
     divisorSuperior = divisorDeMargen(margenSuperior, alto);
     divisorInferior = divisorDeMargen(margenInferior, alto);
     divisorTexto = (alto - margenInferior - margenSuperior) / 40.0f;
@@ -126,8 +127,8 @@ float Mapa::margenSuperiorActual() const { return escenario::margenActual(diviso
 float Mapa::margenInferiorActual() const { return escenario::margenActual(divisorInferior); }
 
 void Mapa::colocarBloques(std::vector<Bloque>& lista) const {
-    const float W = static_cast<float>(GetScreenWidth());
-    const float H = static_cast<float>(GetScreenHeight());
+    const float W = static_cast<float>(anchoJuego());
+    const float H = static_cast<float>(altoJuego());
     const float T = margenSuperiorActual();
     const float B = margenInferiorActual();
     const float r = (H - T - B) / FILAS;
@@ -200,7 +201,7 @@ void Mapa::avanzarRonda() {
 // block (during a change its extension below the window scrolls into view).
 void Mapa::dibujarBloques(const std::vector<Bloque>& lista, const escenario::Baldosa& baldosa,
                           double desplazarY, int filasExtraSuelo) const {
-    const float W = static_cast<float>(GetScreenWidth());
+    const float W = static_cast<float>(anchoJuego());
     const float r = altoFila();
     const float c = W * (1.0f / COLUMNAS);
     const float escala = estiloPlano ? 1.0f : ESCALA_25D;
@@ -218,15 +219,15 @@ void Mapa::dibujarBloques(const std::vector<Bloque>& lista, const escenario::Bal
 // the first block's left edge; a map without blocks starts it at the left
 // wall's inner edge.
 void Mapa::dibujarBandaSuperior() const {
-    const float W = static_cast<float>(GetScreenWidth());
+    const float W = static_cast<float>(anchoJuego());
     const float L = bloques.empty() ? W * 0.0625f : bloques.front().izquierda;
     DrawRectangle(static_cast<int>(L), 0, static_cast<int>(W - L), static_cast<int>(margenSuperiorActual()), BLACK);
 }
 
 void Mapa::dibujarRonda() const {
     if (!rondaVisible) return;
-    const float W = static_cast<float>(GetScreenWidth());
-    const float H = static_cast<float>(GetScreenHeight());
+    const float W = static_cast<float>(anchoJuego());
+    const float H = static_cast<float>(altoJuego());
     const float T = margenSuperiorActual();
     const float B = margenInferiorActual();
     const int f = static_cast<int>(H / divisorTexto);
@@ -236,7 +237,7 @@ void Mapa::dibujarRonda() const {
 }
 
 float Mapa::altoFila() const {
-    const float H = static_cast<float>(GetScreenHeight());
+    const float H = static_cast<float>(altoJuego());
     return (H - margenSuperiorActual() - margenInferiorActual()) / FILAS;
 }
 
@@ -262,7 +263,7 @@ void Mapa::dibujar() const {
         dibujarBloques(bloques, actual, 0, 0);
         dibujarBandaSuperior();
     } else {
-        const float H = static_cast<float>(GetScreenHeight());
+        const float H = static_cast<float>(altoJuego());
         const float r = altoFila();
         const escenario::Baldosa siguiente =
             escenario::elegir(estiloPlano, texturaSiguiente, texturaPlanaSiguiente, origen, origenPlano);

@@ -1,5 +1,6 @@
 #include "nivel/MarcoNivel.h"
 
+#include "comun/AreaJuego.h"
 #include "comun/Letras.h"
 #include "nivel/Escenario.h"
 #include "nivel/TablaNiveles.h"
@@ -23,7 +24,7 @@ MarcoNivel::MarcoNivel(const std::string& rutaTextura, float margenSuperior, flo
     texturaPlana = par.plana;
     origen = escenario::origenDe(textura);
     origenPlano = escenario::origenDe(texturaPlana);
-    const float alto = static_cast<float>(GetScreenHeight());
+    const float alto = static_cast<float>(altoJuego());
     divisorSuperior = escenario::divisorDeMargen(margenSuperior, alto);
     divisorInferior = escenario::divisorDeMargen(margenInferior, alto);
     textoNivel = std::to_string(nivel);
@@ -31,12 +32,12 @@ MarcoNivel::MarcoNivel(const std::string& rutaTextura, float margenSuperior, flo
 }
 
 float MarcoNivel::altoBloque() const {
-    const float H = static_cast<float>(GetScreenHeight());
+    const float H = static_cast<float>(altoJuego());
     return (H - escenario::margenActual(divisorSuperior) - escenario::margenActual(divisorInferior)) / 13;
 }
 
 void MarcoNivel::calcularMarco() {
-    const float W = static_cast<float>(GetScreenWidth());
+    const float W = static_cast<float>(anchoJuego());
     const float T = escenario::margenActual(divisorSuperior);
     const float g = altoBloque();
     arriba = T - g;
@@ -75,7 +76,7 @@ void MarcoNivel::reiniciar(const std::string& rutaTextura, int nivel) {
 // followed without a gap by the next wall's 15, moved up by the scroll, with
 // the band above the playfield blacked out afterwards.
 void MarcoNivel::dibujarPared(float x) const {
-    const float W = static_cast<float>(GetScreenWidth());
+    const float W = static_cast<float>(anchoJuego());
     const float T = escenario::margenActual(divisorSuperior);
     const float g = altoBloque();
     const float w = W * 0.0625f;
@@ -100,7 +101,7 @@ void MarcoNivel::dibujarPared(float x) const {
 void MarcoNivel::dibujarNumero() const {
     // The boss level has no number.
     if (jefe) return;
-    const float W = static_cast<float>(GetScreenWidth());
+    const float W = static_cast<float>(anchoJuego());
     const float w = W * 0.0625f;
     const int tamano = static_cast<int>(altoBloque());
     const int m = Letras::medir(textoNivel.c_str(), tamano);
@@ -126,6 +127,6 @@ void MarcoNivel::dibujarIzquierda() const {
 }
 
 void MarcoNivel::dibujarDerecha() const {
-    const float W = static_cast<float>(GetScreenWidth());
+    const float W = static_cast<float>(anchoJuego());
     dibujarPared(W - W * 0.0625f);
 }

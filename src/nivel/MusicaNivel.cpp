@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "comun/AreaJuego.h"
 #include "comun/Letras.h"
 #include "comun/Recursos.h"
 
@@ -114,7 +115,7 @@ void MusicaNivel::iniciarAviso() {
 
 void MusicaNivel::dibujarAviso(float T, float B, float divisorTexto) const {
     if (!avisoVisible) return;
-    const int W = GetScreenWidth(), H = GetScreenHeight();
+    const int W = anchoJuego(), H = altoJuego();
     const int f = divisorTexto > 0 ? static_cast<int>(H / divisorTexto) : 0;
     // Measured at 40 and drawn at f: it sits a little right of the centre.
     const int m = Letras::medir(textoPrisa.c_str(), 40);

@@ -1,12 +1,13 @@
 #include "pompas/ContadorVida.h"
 
+#include "comun/AreaJuego.h"
 #include "comun/Recursos.h"
 #include "pompas/AspectoJugador.h"
 
 namespace {
 
 // Margins are kept as divisors of the window height so they follow resizes.
-float divisorDe(float margen) { return margen != 0 ? GetScreenHeight() / margen : 0; }
+float divisorDe(float margen) { return margen != 0 ? altoJuego() / margen : 0; }
 float margenDe(float divisor, float alto) { return divisor != 0 ? alto / divisor : 0; }
 
 Rectangle origenDe(const Texture2D& t) {
@@ -53,8 +54,8 @@ void ContadorVida::avanzarAviso() {
 }
 
 void ContadorVida::dibujar() const {
-    const float W = static_cast<float>(GetScreenWidth());
-    const float H = static_cast<float>(GetScreenHeight());
+    const float W = static_cast<float>(anchoJuego());
+    const float H = static_cast<float>(altoJuego());
     const float arriba = margenDe(divisorSuperior, H);
     const float abajo = margenDe(divisorInferior, H);
     const float fila = (H - arriba - abajo) / FILAS;
@@ -80,7 +81,7 @@ void ContadorVida::dibujar() const {
 
 void ContadorVida::dibujarAviso(float columna, float fila, float abajo) const {
     const Texture2D& textura = indiceAviso == 0 ? texturaAviso1 : texturaAviso2;
-    const Rectangle zona = {GetScreenWidth() - 7 * columna, GetScreenHeight() - abajo - 5 * fila,
+    const Rectangle zona = {anchoJuego() - 7 * columna, altoJuego() - abajo - 5 * fila,
                             4 * columna, 4 * fila};
     DrawTexturePro(textura, origenAviso, zona, {0, 0}, 0, WHITE);
 }

@@ -1,5 +1,6 @@
 #include "pompas/GeneradorPompas.h"
 
+#include "comun/AreaJuego.h"
 #include "comun/Azar.h"
 #include "comun/Reescalado.h"
 
@@ -17,8 +18,8 @@ std::shared_ptr<Pompa> GeneradorPompas::generar() {
 }
 
 std::shared_ptr<Pompa> GeneradorPompas::crear() const {
-    const float W = static_cast<float>(GetScreenWidth());
-    const float H = static_cast<float>(GetScreenHeight());
+    const float W = static_cast<float>(anchoJuego());
+    const float H = static_cast<float>(altoJuego());
     const GeneradorNivel& g = nivel().generador;
     const float fy = g.desdeAbajo ? 1.0711f : -0.0711f;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "comun/AreaJuego.h"
 #include "comun/Diagnostico.h"
 #include "comun/Geometria.h"
 #include "comun/Recursos.h"
@@ -93,7 +94,7 @@ void GestorPompas::sumarPuntos(bool jugador1, unsigned int puntos) { marcador.su
 // The level frame's walls are two columns (a sixteenth of the width) wide on
 // each side; bubbles stop at their inner edges.
 Paredes GestorPompas::paredes() const {
-    const float W = static_cast<float>(GetScreenWidth());
+    const float W = static_cast<float>(anchoJuego());
     return {W * 0.0625f, W - W * 0.0625f};
 }
 
@@ -307,11 +308,11 @@ void GestorPompas::mostrarBonoCadena(bool jugador1, int n) {
         const OrigenBono& o = ORIGENES_BONO[n - BONO_MINIMO];
         origen = {o.x, 10, o.ancho, 15};
     }
-    const float W = static_cast<float>(GetScreenWidth());
-    const float H = static_cast<float>(GetScreenHeight());
+    const float W = static_cast<float>(anchoJuego());
+    const float H = static_cast<float>(altoJuego());
     (jugador1 ? tiempoPuntosJ1 : tiempoPuntosJ2) = TIEMPO_BONO;
-    altoPuntos = GetScreenHeight();
-    anchoPuntos = GetScreenWidth();
+    altoPuntos = altoJuego();
+    anchoPuntos = anchoJuego();
     (jugador1 ? destinoPuntosJ1 : destinoPuntosJ2) = {posicionPuntos.x, posicionPuntos.y, W / 200 * origen.width,
                                                       H / 200 * origen.height};
 }
@@ -377,8 +378,8 @@ namespace {
 bool avanzarBono(Rectangle& destino, int& tiempo, int ancho, int alto) {
     if (tiempo <= 0) return false;
     --tiempo;
-    const float W = static_cast<float>(GetScreenWidth());
-    const float H = static_cast<float>(GetScreenHeight());
+    const float W = static_cast<float>(anchoJuego());
+    const float H = static_cast<float>(altoJuego());
     if (ancho > 0 && W != ancho) {
         destino.x *= W / ancho;
         destino.width *= W / ancho;
@@ -401,8 +402,8 @@ void dibujarBono(Texture2D textura, const Rectangle& origen, const Rectangle& de
 void GestorPompas::avanzarPuntos() {
     puntosVisiblesJ1 = avanzarBono(destinoPuntosJ1, tiempoPuntosJ1, anchoPuntos, altoPuntos);
     puntosVisiblesJ2 = avanzarBono(destinoPuntosJ2, tiempoPuntosJ2, anchoPuntos, altoPuntos);
-    anchoPuntos = GetScreenWidth();
-    altoPuntos = GetScreenHeight();
+    anchoPuntos = anchoJuego();
+    altoPuntos = altoJuego();
 }
 
 void GestorPompas::dibujarPuntos() const {

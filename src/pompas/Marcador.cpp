@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "comun/AreaJuego.h"
 #include "comun/Letras.h"
 #include "config/ArchivoIni.h"
 #include "config/DocumentoIni.h"
@@ -41,8 +42,8 @@ void Marcador::actualizar() {
 }
 
 void Marcador::dibujar() const {
-    const int fs = divisorFuente > 0 ? GetScreenHeight() / divisorFuente : 0;
-    const int W = GetScreenWidth();
+    const int fs = divisorFuente > 0 ? altoJuego() / divisorFuente : 0;
+    const int W = anchoJuego();
     const std::string record_ = std::to_string(record);
     const std::string puntos2 = std::to_string(puntosJ2);
 

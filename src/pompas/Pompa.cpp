@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "comun/AreaJuego.h"
 #include "comun/Geometria.h"
 #include "comun/Reescalado.h"
 #include "enemigos/Enemigo.h"
@@ -34,8 +35,8 @@ Pompa::Pompa(Texture2D textura_, Rectangle destino_, float velocidad_, float dis
     : textura(textura_),
       destino(destino_),
       pivote{destino_.width / 2, destino_.height / 2},
-      ultimoAlto(GetScreenHeight()),
-      ultimoAncho(GetScreenWidth()),
+      ultimoAlto(altoJuego()),
+      ultimoAncho(anchoJuego()),
       vidaInicial(vida_),
       vida(vida_),
       velocidad(velocidad_),
@@ -148,8 +149,8 @@ std::shared_ptr<Enemigo> Pompa::flotar(EstadoJugador& jugador1, EstadoJugador& j
 
     seguirCorrientes(aire);
 
-    const float W = static_cast<float>(GetScreenWidth());
-    const float H = static_cast<float>(GetScreenHeight());
+    const float W = static_cast<float>(anchoJuego());
+    const float H = static_cast<float>(altoJuego());
     if (aire.envolverVertical && H > 0) {
         if (destino.y > 1.0771f * H)
             destino.y = -0.07f * H;

@@ -1,6 +1,7 @@
 // The air currents that carry floating bubbles: one field per level, each an
 // ordered list of rules where the first that holds moves the bubble. Bounds are
-// fractions of the window (X of the width, Y of the height).
+// fractions of the play area (X of the width, Y of the height).
+#include "comun/AreaJuego.h"
 #include "pompas/Pompa.h"
 
 namespace {
@@ -46,7 +47,7 @@ void mover(Pompa& p, Mov m) {
 // First and second levels, and any level without a field of its own: a small
 // bobbing cloud at the top centre.
 Mov campoCentro(const Pompa& p, Posicion q) {
-    const int W = GetScreenWidth();
+    const int W = anchoJuego();
     if (q.Y > 0.21) return Mov::SUBIR_GIRA;
     if (q.Y < 0.12) return Mov::BAJAR_GIRA;
     if (p.destino.x < W / 2 - W / 30) return Mov::DERECHA;
@@ -261,7 +262,7 @@ void hoverCampo8(Pompa& p, Posicion q) {
 }
 
 Posicion posicionDe(const Pompa& p) {
-    return {p.destino.x / static_cast<double>(GetScreenWidth()), p.destino.y / static_cast<double>(GetScreenHeight())};
+    return {p.destino.x / static_cast<double>(anchoJuego()), p.destino.y / static_cast<double>(altoJuego())};
 }
 
 }  // namespace

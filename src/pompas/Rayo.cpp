@@ -1,5 +1,6 @@
 #include "pompas/Rayo.h"
 
+#include "comun/AreaJuego.h"
 #include "comun/Reescalado.h"
 
 #include <initializer_list>
@@ -12,8 +13,8 @@ Rayo::Rayo(Texture2D textura_, Rectangle destino_, Sound sonido_)
     : textura(textura_),
       destino(destino_),
       pivote{destino_.width / 2, destino_.height / 2},
-      ultimoAlto(GetScreenHeight()),
-      ultimoAncho(GetScreenWidth()),
+      ultimoAlto(altoJuego()),
+      ultimoAncho(anchoJuego()),
       sonido(sonido_) {}
 
 void Rayo::reescalar() {
@@ -49,7 +50,7 @@ void Rayo::actualizar(EstadoJugador& jugador1, EstadoJugador& jugador2, bool sil
                 if (!silencio) PlaySound(sonido);
             }
         }
-        const float W = static_cast<float>(GetScreenWidth());
+        const float W = static_cast<float>(anchoJuego());
         // A minimised window (size 0) is no reason to drop a bolt.
         if (W > 0 && (destino.x + destino.width / 2 < 0 || destino.x - destino.width / 2 > W)) quitar = true;
     }

@@ -10,12 +10,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "comun/AreaJuego.h"
 #include "config/AjustesCarpeta.h"
+#include "harness/Ventana.h"
 #include "main/Juego.h"
 #include "pompas/EnemigoPrueba.h"
 
@@ -223,4 +226,59 @@ TEST_F(Sincronia, DosProcesosDanLasMismasHuellas) {
     for (std::uint64_t h; entrada >> h;) alli.push_back(h);
     EXPECT_EQ(static_cast<long>(alli.size()), FRAMES_PROCESOS / FPS);
     EXPECT_EQ(alli, aqui.porSegundo);
+}
+
+namespace {
+
+// A game's play size (the window's when it starts) and the size the window
+// takes in the middle of it.
+struct TamanoJugado {
+    AreaJuego area;
+    AreaJuego otraVentana;
+};
+
+}  // namespace
+
+// A window that changes size in the middle of a game (full screen toggled, the
+// window dragged) changes nothing of it: at 800 × 450, 1024 × 768 and
+// 1920 × 1080 the same seed and intentions give the same hashes every second
+// with the change as without it, with games at the other sizes played in
+// between. A game that followed the window instead is told apart from the
+// second of the change.
+TEST_F(Sincronia, ElTamanoDeLaVentanaNoCambiaLaPartida) {
+    constexpr std::uint32_t SEMILLA = 31;
+    const long frames = framesPedidos(60L * FPS);
+    const long cambio = frames / 2 + 7;
+    const TamanoJugado tamanos[] = {{{800, 450}, {1920, 1080}}, {{1024, 768}, {800, 450}}, {{1920, 1080}, {1024, 768}}};
+    struct VentanaDeVuelta {
+        ~VentanaDeVuelta() {
+            fijarAreaJuego({});
+            ventana::restaurarTamano();
+        }
+    } deVuelta;
+    const auto jugarA = [&](const TamanoJugado& t, bool fijada, bool cambiar) {
+        SetWindowSize(t.area.ancho, t.area.alto);
+        fijarAreaJuego(fijada ? t.area : AreaJuego{});
+        empezar(SEMILLA);
+        IntencionesAleatorias jugador(SEMILLA);
+        std::vector<std::uint64_t> porSegundo;
+        for (long f = 1; f <= frames; ++f) {
+            if (cambiar && f == cambio) {
+                SetWindowSize(t.otraVentana.ancho, t.otraVentana.alto);
+                EXPECT_EQ(GetScreenWidth(), t.otraVentana.ancho) << "the window did not change";
+            }
+            paso(jugador.siguiente());
+            if (f % FPS == 0) porSegundo.push_back(juego->partida.huella());
+        }
+        return porSegundo;
+    };
+    std::vector<std::vector<std::uint64_t>> quieta;
+    for (const TamanoJugado& t : tamanos) quieta.push_back(jugarA(t, true, false));
+    for (std::size_t i = 0; i < std::size(tamanos); ++i) {
+        SCOPED_TRACE(std::to_string(tamanos[i].area.ancho) + "x" + std::to_string(tamanos[i].area.alto));
+        EXPECT_EQ(jugarA(tamanos[i], true, true), quieta[i]);
+    }
+    const std::vector<std::uint64_t> siguiendo = jugarA(tamanos[0], false, true);
+    const auto primerSegundoDistinto = std::mismatch(siguiendo.begin(), siguiendo.end(), quieta[0].begin()).first;
+    EXPECT_EQ(primerSegundoDistinto - siguiendo.begin(), cambio / FPS) << "a game that follows the window";
 }
