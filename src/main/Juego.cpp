@@ -7,10 +7,13 @@
 #include <initializer_list>
 #include <cstdio>
 
+#include "comun/AreaJuego.h"
 #include "comun/Recursos.h"
 #include "comun/Letras.h"
 #include "comun/Teclado.h"
 #include "config/Almacen.h"
+#include "config/LineaOrdenes.h"
+#include "main/ModoEnLinea.h"
 #include "menus/PantallaRecords.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -233,6 +236,8 @@ void Juego::actualizar() {
         actualizarIniciales();
     else if (estadoJuego == ESTADO_RECORDS)
         actualizarRecords();
+    else if (estadoJuego == ESTADO_EN_LINEA)
+        actualizarEnLinea();
     // Where coins are not counted (play paused, the options screen) the slot
     // still follows the buttons, so a press held on from there is no coin.
     creditos.seguirSinContar();
@@ -273,6 +278,8 @@ void Juego::dibujar() const {
         dibujarIniciales();
     else if (siguienteEstado == ESTADO_RECORDS)
         dibujarRecords();
+    else if (siguienteEstado == ESTADO_EN_LINEA && enLinea)
+        enLinea->dibujar(partida);
     dibujarAviso();
 }
 
@@ -648,3 +655,55 @@ void Juego::dibujarFinal() const {
     pantallaFinal.dibujar();
 }
 
+
+bool Juego::empezarEnLinea(const Ordenes& o, const std::string& carpetaRepeticiones, std::string& error) {
+    static constexpr PeticionEnLinea::Tipo TIPOS[] = {PeticionEnLinea::Tipo::Anfitrion, PeticionEnLinea::Tipo::Invitado,
+                                                      PeticionEnLinea::Tipo::CrearSala,
+                                                      PeticionEnLinea::Tipo::UnirseASala};
+    PeticionEnLinea p;
+    p.tipo = TIPOS[static_cast<int>(o.enLinea)];
+    if (o.puerto > 0) p.puerto = static_cast<std::uint16_t>(o.puerto);
+    p.direccion = o.direccion;
+    p.servidor = o.servidor;
+    p.codigo = o.sala;
+    p.retardo = o.retardo;
+    // The host's rules: its settings and its play size, the window's now.
+    ReglasEnLinea reglas;
+    reglas.semilla = Partida::semillaDelReloj();
+    reglas.ancho = GetScreenWidth();
+    reglas.alto = GetScreenHeight();
+    reglas.modoEnemigos = opciones.ajustes.iaMode;
+    enLinea = ModoEnLinea::crear(p, partida, reglas, carpetaRepeticiones, error);
+    if (!enLinea) return false;
+    pantallaFinal.dosJugadores = true;
+    estadoJuego = siguienteEstado = ESTADO_EN_LINEA;
+    return true;
+}
+
+// A frame of online play: the local player's keys and pad (player 1's,
+// wherever this player sits in the game); ESC leaves. No coins, no pause.
+void Juego::actualizarEnLinea() {
+    const ModoEnLinea::Resultado r = enLinea->actualizar(intencionDe(jugador1, 0), IsKeyPressed(KEY_ESCAPE));
+    if (enLinea->hayNoticia()) {
+        mostrarAviso(enLinea->noticia[0], enLinea->noticia[1]);
+        enLinea->olvidarNoticia();
+    }
+    if (r == ModoEnLinea::Resultado::Sigue) return;
+    if (r == ModoEnLinea::Resultado::Terminada) {
+        pantallaFinal.nivelAlcanzado = partida.nivel;
+        pantallaFinal.juegoCompletado = partida.completada;
+        siguienteEstado = ESTADO_FINAL;
+    } else {
+        prepararNuevaPartida(false);
+        siguienteEstado = ESTADO_TITULO;
+    }
+    terminarEnLinea();
+}
+
+// Back to ordinary play: the play size follows the window again and the
+// players are as the settings say.
+void Juego::terminarEnLinea() {
+    enLinea.reset();
+    fijarAreaJuego({0, 0});
+    aplicarAjustes();
+}
