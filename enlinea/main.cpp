@@ -456,7 +456,7 @@ int pruebas(const std::string& carpeta) {
             compararHashes(c, a, b, frames);
             const double espera = std::max(a["espera_ms"], b["espera_ms"]);
             const double tardanza = std::max(a["tardanza_ms"], b["tardanza_ms"]);
-            if (p.red == 1 && tardanza > TARDANZA_ADMITIDA_MS)
+            if (p.red == 1 && espera >= 500 && tardanza > TARDANZA_ADMITIDA_MS)
                 std::printf("NOTE 40ms: the wait (%.0f ms) is not judged: this machine held a side %.0f ms past "
                             "its frame\n", espera, tardanza);
             else if (p.red == 1)
