@@ -113,7 +113,8 @@ bool Juego::ritmoPropio = true;
 // Full rate in play and on the menus; fewer frames paused, fewer still
 // without the focus.
 void Juego::elegirRitmo() {
-    const int fps = !conFoco ? FPS_SIN_FOCO : (pausado ? FPS_PAUSA : FPS_JUEGO);
+    // An online game keeps its pace out of focus: the other player plays on.
+    const int fps = enLinea ? FPS_JUEGO : !conFoco ? FPS_SIN_FOCO : (pausado ? FPS_PAUSA : FPS_JUEGO);
     if (fps == fpsObjetivo) return;
     fpsObjetivo = fps;
 #ifndef __EMSCRIPTEN__

@@ -1,6 +1,7 @@
 #include "main/ModoEnLinea.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 #include "comun/Letras.h"
@@ -77,6 +78,9 @@ std::unique_ptr<ModoEnLinea> ModoEnLinea::crear(const PeticionEnLinea& p, Partid
         if (!enet) return nullptr;
         m->puerto_ = enet->puerto();
         m->direcciones_ = direccionesLocales();
+        std::printf("Spumora: waiting for a guest on UDP port %u (this machine: %s)\n", m->puerto_,
+                    m->direcciones_.empty() ? "no network address" : m->direcciones_.c_str());
+        std::fflush(stdout);
         m->enlace_ = std::move(enet);
         m->juego_ = std::make_unique<JuegoEnLinea>(partida, *m->enlace_, m->tiempo_, true, m->reglas_,
                                                    red::AjustesSesion{0, m->retardo_});
@@ -110,6 +114,12 @@ bool ModoEnLinea::salaLista() {
             noticia[0] = "ONLINE GAME NOT STARTED";
             noticia[1] = sala_->error().empty() ? "the other player left the room" : sala_->error();
             return false;
+        case red::EstadoSala::EsperandoCompanero:
+            // Also on the terminal, for a player who started the game from one.
+            if (!codigoDicho_) std::printf("Spumora: online room %s on %s\n", sala_->codigo().c_str(), destino_.c_str());
+            std::fflush(stdout);
+            codigoDicho_ = true;
+            return true;
         default: return true;
     }
 }

@@ -81,5 +81,6 @@ private:
     std::string destino_;      // what the guest joins
     std::unique_ptr<JuegoEnLinea> juego_;
     bool avisadoSolo_ = false;
+    bool codigoDicho_ = false;
     std::string rutaRepeticion_;
 };
