@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "Dibujos.h"
+#include "EnLinea.h"
 #include "Escena.h"
 #include "comun/AreaJuego.h"
 #include "config/Ajustes.h"
@@ -644,11 +645,13 @@ int main(int argc, char** argv) {
         // 0: playing; 1: paused; 2: out of focus.
         benchmark::RegisterBenchmark("cpu_por_modo", cpuPorModo)
             ->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+        enlinea::registrar(*juego);
         benchmark::RunSpecifiedBenchmarks();
         juego = nullptr;
     }
     cerrarVentana();
     benchmark::Shutdown();
     imprimirTabla();
+    enlinea::imprimirFilas();
     return 0;
 }

@@ -4,9 +4,12 @@
 #include <string>
 
 // What the command line asks of the game: `spumora` alone plays; --help,
-// --version, --replay FILE and --verify FILE (also written --replay=FILE).
+// --version, --replay FILE and --verify FILE (also written --replay=FILE);
+// online play with --host [PORT], --join ADDRESS[:PORT] or --server URL
+// [--room CODE], and --input-delay N beside any of them.
 struct Ordenes {
-    enum class Accion { Jugar, Ayuda, Version, Repetir, Verificar, ErrorDeUso };
+    enum class Accion { Jugar, Ayuda, Version, Repetir, Verificar, EnLinea, ErrorDeUso };
+    enum class EnLinea { Anfitrion, Invitado, CrearSala, UnirseASala };
 
     Accion accion = Accion::Jugar;
     // The replay of Repetir and Verificar, as given: relative to the folder
@@ -14,6 +17,16 @@ struct Ordenes {
     // its data folder.
     std::string archivo;
     std::string error;    // what is wrong, for ErrorDeUso
+
+    // Online play (Accion::EnLinea): the host's port (0: the game's own), the
+    // address to join as typed, the rooms server and the room's code as typed
+    // (checked when the game reaches for them), the local input delay.
+    EnLinea enLinea = EnLinea::Anfitrion;
+    int puerto = 0;
+    std::string direccion;
+    std::string servidor;
+    std::string sala;
+    int retardo = 2;
 };
 
 class LineaOrdenes {

@@ -8,6 +8,7 @@
 #include "comun/Geometria.h"
 #include "comun/Recursos.h"
 #include "comun/Reescalado.h"
+#include "comun/Sonido.h"
 #include "enemigos/Enemigo.h"
 #include "nivel/MarcoNivel.h"
 #include "pompas/AspectoJugador.h"
@@ -118,7 +119,7 @@ void Jugador::tomarIntencion(const Intencion& nueva) {
 }
 
 void Jugador::sonar(const Sound& s) const {
-    if (!silenciarEfectos && s.frameCount > 0) PlaySound(s);
+    if (!silenciarEfectos) sonar(s);
 }
 
 // ---- The frame ----

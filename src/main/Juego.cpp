@@ -14,7 +14,9 @@
 #include "comun/Letras.h"
 #include "comun/Teclado.h"
 #include "config/Almacen.h"
+#include "config/LineaOrdenes.h"
 #include "config/Textos.h"
+#include "main/ModoEnLinea.h"
 #include "menus/PantallaRecords.h"
 #include "menus/Pistas.h"
 
@@ -123,7 +125,8 @@ double Juego::periodoPasoMs() const { return 1000.0 / pasosPorSegundo(); }
 // The game's own pace in play and on the menus; fewer frames paused, fewer
 // still without the focus.
 void Juego::elegirRitmo() {
-    const int fps = !conFoco ? FPS_SIN_FOCO : (pausado ? FPS_PAUSA : pasosPorSegundo());
+    // An online game keeps its pace out of focus: the other player plays on.
+    const int fps = enLinea ? FPS_JUEGO : !conFoco ? FPS_SIN_FOCO : (pausado ? FPS_PAUSA : pasosPorSegundo());
     if (fps == fpsObjetivo) return;
     fpsObjetivo = fps;
 #ifndef __EMSCRIPTEN__
@@ -254,6 +257,8 @@ void Juego::actualizar() {
         actualizarIniciales();
     else if (estadoJuego == ESTADO_RECORDS)
         actualizarRecords();
+    else if (estadoJuego == ESTADO_EN_LINEA)
+        actualizarEnLinea();
     // Where coins are not counted (play paused, the options screen) the slot
     // still follows the buttons, so a press held on from there is no coin.
     creditos.seguirSinContar();
@@ -295,6 +300,8 @@ void Juego::dibujar() const {
         dibujarIniciales();
     else if (siguienteEstado == ESTADO_RECORDS)
         dibujarRecords();
+    else if (siguienteEstado == ESTADO_EN_LINEA && enLinea)
+        enLinea->dibujar(partida);
     dibujarAviso();
 }
 
@@ -682,3 +689,55 @@ void Juego::dibujarFinal() const {
     pantallaFinal.dibujar();
 }
 
+
+bool Juego::empezarEnLinea(const Ordenes& o, const std::string& carpetaRepeticiones, std::string& error) {
+    static constexpr PeticionEnLinea::Tipo TIPOS[] = {PeticionEnLinea::Tipo::Anfitrion, PeticionEnLinea::Tipo::Invitado,
+                                                      PeticionEnLinea::Tipo::CrearSala,
+                                                      PeticionEnLinea::Tipo::UnirseASala};
+    PeticionEnLinea p;
+    p.tipo = TIPOS[static_cast<int>(o.enLinea)];
+    if (o.puerto > 0) p.puerto = static_cast<std::uint16_t>(o.puerto);
+    p.direccion = o.direccion;
+    p.servidor = o.servidor;
+    p.codigo = o.sala;
+    p.retardo = o.retardo;
+    // The host's rules: its settings and its play size, the window's now.
+    ReglasEnLinea reglas;
+    reglas.semilla = Partida::semillaDelReloj();
+    reglas.ancho = GetScreenWidth();
+    reglas.alto = GetScreenHeight();
+    reglas.modoEnemigos = opciones.ajustes.iaMode;
+    enLinea = ModoEnLinea::crear(p, partida, reglas, carpetaRepeticiones, error);
+    if (!enLinea) return false;
+    pantallaFinal.dosJugadores = true;
+    estadoJuego = siguienteEstado = ESTADO_EN_LINEA;
+    return true;
+}
+
+// A frame of online play: the local player's keys and pad (player 1's,
+// wherever this player sits in the game); ESC leaves. No coins, no pause.
+void Juego::actualizarEnLinea() {
+    const ModoEnLinea::Resultado r = enLinea->actualizar(intencionDe(jugador1, 0), IsKeyPressed(KEY_ESCAPE));
+    if (enLinea->hayNoticia()) {
+        mostrarAviso(enLinea->noticia[0], enLinea->noticia[1]);
+        enLinea->olvidarNoticia();
+    }
+    if (r == ModoEnLinea::Resultado::Sigue) return;
+    if (r == ModoEnLinea::Resultado::Terminada) {
+        pantallaFinal.nivelAlcanzado = partida.nivel;
+        pantallaFinal.juegoCompletado = partida.completada;
+        siguienteEstado = ESTADO_FINAL;
+    } else {
+        prepararNuevaPartida(false);
+        siguienteEstado = ESTADO_TITULO;
+    }
+    terminarEnLinea();
+}
+
+// Back to ordinary play: the play size follows the window again and the
+// players are as the settings say.
+void Juego::terminarEnLinea() {
+    enLinea.reset();
+    fijarAreaJuego({0, 0});
+    aplicarAjustes();
+}

@@ -24,7 +24,11 @@ enum EstadoJuego : int {
     ESTADO_FINAL = 13,
     ESTADO_INICIALES = 14,  // a score that entered the table gets its initials
     ESTADO_RECORDS = 15,    // the high-score table, after a game or a demo
+    ESTADO_EN_LINEA = 16,   // an online game: connecting, then playing
 };
+
+class ModoEnLinea;
+struct Ordenes;
 
 // Owns every object of the game and runs one frame at a time. The window and
 // the audio device must be open before it is built (abrirVentana); it is built
@@ -146,6 +150,12 @@ public:
     int estadoJuego = ESTADO_TITULO;
     int siguienteEstado = ESTADO_TITULO;
 
+    // Online play as the command line asked (--host, --join, --server): the
+    // link opens and the game waits for the other player. False, with why in
+    // error, when it cannot even start (a bad address, a port in use).
+    bool empezarEnLinea(const Ordenes& ordenes, const std::string& carpetaRepeticiones, std::string& error);
+    std::unique_ptr<ModoEnLinea> enLinea;
+
 private:
     void actualizarTitulo();
     void actualizarJuego();
@@ -153,6 +163,8 @@ private:
     void actualizarFinal();
     void actualizarIniciales();
     void actualizarRecords();
+    void actualizarEnLinea();
+    void terminarEnLinea();
 
     void dibujarTitulo() const;
     void dibujarJuego() const;

@@ -56,6 +56,11 @@ void Partida::empezar(int jugadores, std::uint64_t semilla) {
     poblarPrimerNivel();
     mundo->marcador.jugador1Activo = true;
     if (jugadores == 2) unirJugador2();
+    // Nothing the last game left on screen carries over (a round banner half
+    // shown, a level change half scrolled): a new game is the same from its
+    // seed whatever was played before it.
+    mapa.rondaActiva = mapa.cambiando = marco.cambiando = false;
+    mapa.framesCambio = marco.framesCambio = 0;
     mapa.mostrarRonda(1);
     // Both fly in from the top-right corner to their spawn points.
     jugador1.destino = {750, 50, 32, 32};

@@ -1,7 +1,10 @@
+#include <cstdio>
 #include <memory>
 
 #include "config/Carpetas.h"
+#include "config/LineaOrdenes.h"
 #include "main/Juego.h"
+#include "repeticion/AlmacenRepeticiones.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -27,7 +30,10 @@ void fotogramaNavegador(void* datos) {
 }  // namespace
 #endif
 
-int main() {
+int main(int argc, char** argv) {
+    const Ordenes ordenes = LineaOrdenes::leer(argc, argv);
+    const int respuesta = LineaOrdenes::responder(ordenes, stdout, stderr);
+    if (respuesta >= 0) return respuesta;
     const Carpetas carpetas = buscarCarpetas(entornoDelProceso());
     if (!entrarEnCarpetaDeDatos(carpetas)) return 1;
     abrirVentana();
@@ -38,6 +44,14 @@ int main() {
 #else
     {
         auto juego = std::make_unique<Juego>(carpetas.ajustes);
+        std::string error;
+        if (ordenes.accion == Ordenes::Accion::EnLinea &&
+            !juego->empezarEnLinea(ordenes, carpetaRepeticionesDelProceso(carpetas), error)) {
+            std::fprintf(stderr, "spumora: %s\n", error.c_str());
+            juego.reset();
+            cerrarVentana();
+            return 1;
+        }
         while (!juego->terminado()) juego->paso();
     }
     cerrarVentana();

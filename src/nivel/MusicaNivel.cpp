@@ -5,6 +5,7 @@
 #include "comun/AreaJuego.h"
 #include "comun/Letras.h"
 #include "comun/Recursos.h"
+#include "comun/Sonido.h"
 
 namespace {
 
@@ -66,7 +67,9 @@ void MusicaNivel::pausar(bool pausa) {
 }
 
 void MusicaNivel::pasoMusica() {
-    if (musicaApagada) return;
+    // Played again, the frames leave the tracks alone: the first frame played
+    // anew after them makes any change of track.
+    if (musicaApagada || sonidoCallado()) return;
     if (variante != variantePlaying) {
         StopMusicStream(*pistas[indiceVariante(variantePlaying)][NORMAL]);
         PlayMusicStream(*pistas[indiceVariante(variante)][NORMAL]);
@@ -107,7 +110,7 @@ void MusicaNivel::pasoAviso() {
 
 void MusicaNivel::iniciarAviso() {
     if (avisoActivo) return;
-    if (!sonidoApagado) PlaySound(sonidoFantasma);
+    if (!sonidoApagado) sonar(sonidoFantasma);
     contadorAviso = 0;
     avisoVisible = avisoActivo = true;
     musicaPrisa = true;

@@ -7,6 +7,7 @@
 #include "comun/Diagnostico.h"
 #include "comun/Geometria.h"
 #include "comun/Recursos.h"
+#include "comun/Sonido.h"
 #include "enemigos/Blanco.h"
 #include "nivel/Mapa.h"
 #include "pompas/AspectoJugador.h"
@@ -191,7 +192,7 @@ void GestorPompas::devolverEnemigo(const std::shared_ptr<Enemigo>& liberado) {
     if (!liberado) return;
     enemigos.push_back(liberado);
     if (!liberado->muriendo) return;  // escaped: nothing counted
-    if (!silenciarEfectos) PlaySound(sonidoMuerteEnemigo);
+    if (!silenciarEfectos) sonar(sonidoMuerteEnemigo);
     --enemigosRestantes;
     Diagnostico::enemigosRestantes(enemigosRestantes);
 }

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "comun/Diagnostico.h"
+#include "comun/Sonido.h"
 #include "nivel/Mapa.h"
 #include "pompas/GestorPompas.h"
 
@@ -76,7 +77,7 @@ void GestorPompas::golpearConRayo(Rayo& r) {
         if (e.golpearConRayo(*this)) r.agotado = true;
         r.impactando = 1;
         r.fotograma = 0;
-        if (!silenciarEfectos) PlaySound(sonidoRayo);
+        if (!silenciarEfectos) sonar(sonidoRayo);
         return;
     }
 }

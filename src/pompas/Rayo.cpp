@@ -2,6 +2,7 @@
 
 #include "comun/AreaJuego.h"
 #include "comun/Reescalado.h"
+#include "comun/Sonido.h"
 
 #include <initializer_list>
 
@@ -47,7 +48,7 @@ void Rayo::actualizar(EstadoJugador& jugador1, EstadoJugador& jugador2, bool sil
             if (impactando == 0) {
                 impactando = 1;
                 fotograma = 0;
-                if (!silencio) PlaySound(sonido);
+                if (!silencio) sonar(sonido);
             }
         }
         const float W = static_cast<float>(anchoJuego());

@@ -52,6 +52,8 @@ bool SesionRollback::paso(std::uint8_t intencionLocal, std::uint8_t sustituto) {
         // Alone: the stand-in plays the other part of every frame from now on.
         esperandoDesde_ = -1;
         remotas_[frame_ % kAnillo] = {frame_, sustituto};
+        // Alone, every frame is final as played: the guesses before it too.
+        confirmadoRemoto_ = frame_;
         locales_[(frame_ + ajustes_.retardoEntrada) % kAnillo] = {frame_ + ajustes_.retardoEntrada, intencionLocal};
         jugarFrame(frame_, false);
         ++frame_;

@@ -100,8 +100,16 @@ void TransporteEnet::atenderRed() {
         switch (e.type) {
             case ENET_EVENT_TYPE_CONNECT:
                 // One guest only: a second one is turned away.
-                if (otro_ == nullptr) otro_ = e.peer;
-                else if (e.peer != otro_) enet_peer_disconnect_now(e.peer, 0);
+                if (otro_ == nullptr) {
+                    otro_ = e.peer;
+                    // ENet would drop unreliable datagrams by itself when the
+                    // round trip wavers; the session repeats what matters and
+                    // a goodbye is sent once, so nothing is dropped here.
+                    enet_peer_throttle_configure(otro_, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                                 ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+                } else if (e.peer != otro_) {
+                    enet_peer_disconnect_now(e.peer, 0);
+                }
                 break;
             case ENET_EVENT_TYPE_RECEIVE:
                 if (e.peer == otro_ && e.packet->dataLength <= kMaxTamanoPaquete)

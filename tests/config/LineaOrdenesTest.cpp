@@ -50,6 +50,56 @@ TEST(LineaOrdenes, TablaDeLineas) {
     }
 }
 
+// The online options: what each asks for, and every way to get them wrong.
+TEST(LineaOrdenes, TablaDeLineasEnLinea) {
+    using E = Ordenes::EnLinea;
+    struct Caso {
+        std::vector<const char*> argumentos;
+        A accion;
+        E enLinea;
+        int puerto;
+        const char* destino;  // the address, or the server's URL
+        const char* sala;
+        int retardo;
+        const char* error;
+    };
+    const Caso casos[] = {
+        {{"--host"}, A::EnLinea, E::Anfitrion, 0, "", "", 2, ""},
+        {{"--host", "9000"}, A::EnLinea, E::Anfitrion, 9000, "", "", 2, ""},
+        {{"--host=9000", "--input-delay", "0"}, A::EnLinea, E::Anfitrion, 9000, "", "", 0, ""},
+        {{"--host", "--input-delay=4"}, A::EnLinea, E::Anfitrion, 0, "", "", 4, ""},
+        {{"--join", "10.0.0.2:9000"}, A::EnLinea, E::Invitado, 0, "10.0.0.2:9000", "", 2, ""},
+        {{"--server", "ws://h:8765/", "--room", "qwerty"}, A::EnLinea, E::UnirseASala, 0, "ws://h:8765/", "qwerty", 2, ""},
+        {{"--room=ABCDEF", "--server=ws://h"}, A::EnLinea, E::UnirseASala, 0, "ws://h", "ABCDEF", 2, ""},
+        {{"--server", "ws://h"}, A::EnLinea, E::CrearSala, 0, "ws://h", "", 2, ""},
+        {{"--host", "0"}, A::ErrorDeUso, E::Anfitrion, 0, "", "", 2, "the port of '--host' must be a number from 1 to 65535"},
+        {{"--host=x"}, A::ErrorDeUso, E::Anfitrion, 0, "", "", 2, "the port of '--host' must be a number from 1 to 65535"},
+        {{"--host", "70000"}, A::ErrorDeUso, E::Anfitrion, 0, "", "", 2, "the port of '--host' must be a number from 1 to 65535"},
+        {{"--join"}, A::ErrorDeUso, E::Anfitrion, 0, "", "", 2, "option '--join' needs an ADDRESS[:PORT]"},
+        {{"--host", "--join", "a"}, A::ErrorDeUso, E::Anfitrion, 0, "", "", 2, "only one of --host, --join and --server"},
+        {{"--room", "ABCDEF"}, A::ErrorDeUso, E::Anfitrion, 0, "", "", 2, "'--room' needs '--server URL'"},
+        {{"--join", "a", "--room", "ABCDEF"}, A::ErrorDeUso, E::Anfitrion, 0, "", "", 2, "'--room' needs '--server URL'"},
+        {{"--host", "--input-delay", "5"}, A::ErrorDeUso, E::Anfitrion, 0, "", "", 2, "the input delay must be 0 to 4 frames"},
+        {{"--input-delay", "1"}, A::ErrorDeUso, E::Anfitrion, 0, "", "", 2,
+         "'--input-delay' is for online play (--host, --join or --server)"},
+        {{"--replay", "a.spr", "--host"}, A::ErrorDeUso, E::Anfitrion, 0, "", "", 2, "a replay is watched alone, not online"},
+        {{"--host", "--verify", "a.spr"}, A::ErrorDeUso, E::Anfitrion, 0, "", "", 2, "a replay is watched alone, not online"},
+    };
+    for (const Caso& c : casos) {
+        const Ordenes o = leer(c.argumentos);
+        std::string linea;
+        for (const char* a : c.argumentos) linea += std::string(a) + " ";
+        EXPECT_EQ(o.accion, c.accion) << linea;
+        EXPECT_EQ(o.error, c.error) << linea;
+        if (c.accion != A::EnLinea) continue;
+        EXPECT_EQ(o.enLinea, c.enLinea) << linea;
+        EXPECT_EQ(o.puerto, c.puerto) << linea;
+        EXPECT_EQ(o.enLinea == E::Invitado ? o.direccion : o.servidor, c.destino) << linea;
+        EXPECT_EQ(o.sala, c.sala) << linea;
+        EXPECT_EQ(o.retardo, c.retardo) << linea;
+    }
+}
+
 std::string leerTodo(std::FILE* f) {
     std::rewind(f);
     std::string texto;
