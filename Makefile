@@ -8,7 +8,7 @@ MAKEFLAGS  += --no-print-directory
 # Without a display, anything that opens a window runs under a virtual one.
 XRUN       := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
 
-.PHONY: all deps build build-san run test check test-normal test-san assets bench soak fuzz clean install package partner \
+.PHONY: all deps build build-san run test check test-normal test-san assets bench soak fuzz clean install package partner replays \
 	web serve-web test-web bench-web serve-online
 
 all: build
@@ -85,6 +85,15 @@ partner: deps
 	@cmake --build $(BUILD) -j$(JOBS) --target spumora_partidas
 	@mkdir -p $(BUILD)/home && cp tests/audio_nulo.asoundrc $(BUILD)/home/.asoundrc
 	HOME=$(CURDIR)/$(BUILD)/home $(XRUN) $(BUILD)/spumora_partidas
+
+# Records again the replays the tests play back (tests/repeticiones/) and the
+# title's demo (resources/demo/): the computer plays both players from fixed
+# seeds. Only when the game's play changed on purpose; say so in the commit.
+replays: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j$(JOBS) --target spumora_grabar
+	@mkdir -p tests/repeticiones resources/demo
+	$(XRUN) $(BUILD)/spumora_grabar
 
 assets:
 	@scripts/install-deps.sh assets

@@ -155,6 +155,11 @@ Ordenes LineaOrdenes::leer(int argc, const char* const* argv) {
     return ordenes;
 }
 
+std::string LineaOrdenes::rutaDesde(const std::string& archivo, const std::string& trabajo) {
+    if (archivo.empty() || archivo[0] == '/' || trabajo.empty()) return archivo;
+    return trabajo + (trabajo.back() == '/' ? "" : "/") + archivo;
+}
+
 std::string LineaOrdenes::textoAyuda() {
     return "Usage: spumora [--replay FILE | --verify FILE]\n"
            "       spumora --host [PORT] | --join ADDRESS[:PORT] | --server URL [--room CODE]\n"

@@ -38,6 +38,10 @@ public:
     // and --version answer at once, the first fault stops the reading.
     static Ordenes leer(int argc, const char* const* argv);
 
+    // The replay's path as named from `trabajo` (the folder the game was
+    // started in): an absolute path stays as it is.
+    static std::string rutaDesde(const std::string& archivo, const std::string& trabajo);
+
     static std::string textoAyuda();
     static std::string textoVersion();
 

@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <initializer_list>
 #include <cstdio>
+#include <filesystem>
 
 #include "comun/AreaJuego.h"
 #include "comun/Asistencias.h"
@@ -19,6 +20,7 @@
 #include "main/ModoEnLinea.h"
 #include "menus/PantallaRecords.h"
 #include "menus/Pistas.h"
+#include "repeticion/ArchivoRepeticion.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -39,6 +41,26 @@ void registroRaylib(int nivel, const char* texto, va_list args) {
 const char* const RUTA_ICONO = "resources/icono/spumora_64.png";
 const char* const RUTA_MAPEOS = "resources/mandos/mapeos.txt";
 #endif
+
+// The readable recordings of a folder, by name; the others are named on
+// standard error and left out.
+std::vector<Repeticion> leerDemos(const std::string& carpeta) {
+    std::vector<std::string> rutas;
+    std::error_code error;
+    for (const auto& e : std::filesystem::directory_iterator(carpeta, error))
+        if (e.path().extension() == ArchivoRepeticion::EXTENSION) rutas.push_back(e.path().string());
+    std::sort(rutas.begin(), rutas.end());
+    std::vector<Repeticion> demos;
+    for (const std::string& ruta : rutas) {
+        Repeticion r;
+        std::string linea;
+        if (ArchivoRepeticion(ruta).leer(r, linea))
+            demos.push_back(std::move(r));
+        else
+            std::fprintf(stderr, "%s\n", linea.c_str());
+    }
+    return demos;
+}
 
 bool altAbajo() { return IsKeyDown(KEY_LEFT_ALT) || IsKeyDown(KEY_RIGHT_ALT); }
 
@@ -66,6 +88,13 @@ void abrirVentana(unsigned int banderas) {
 #endif
     InitAudioDevice();
     abrirAlmacen();
+}
+
+bool abrirVentanaOculta(int ancho, int alto) {
+    SetTraceLogCallback(registroRaylib);
+    SetConfigFlags(FLAG_WINDOW_HIDDEN);
+    InitWindow(ancho, alto, "Spumora");
+    return IsWindowReady();
 }
 
 void cerrarVentana() {
@@ -214,6 +243,8 @@ void Juego::paso() {
 bool Juego::terminado() {
     // Asked every frame: in a browser this is where the page gets its turn.
     const bool cerrada = WindowShouldClose();
+    // A game whose window is closed is kept as one quit.
+    if (cerrada) terminarGrabacion();
     return cerrada || salir;
 }
 
@@ -224,7 +255,7 @@ void Juego::seguirFoco() {
     const bool foco = lectorFoco();
     if (foco == conFoco) return;
     conFoco = foco;
-    const bool jugando = estadoJuego >= ESTADO_NIVEL_1 && estadoJuego <= ESTADO_JEFE && !enDemo;
+    const bool jugando = estadoJuego >= ESTADO_NIVEL_1 && estadoJuego <= ESTADO_JEFE && !enDemo && !viendoRepeticion();
     if (!foco && jugando && !pausado) pausar(true);
 }
 
@@ -239,6 +270,7 @@ void Juego::alternarPantallaCompleta() {
 
 void Juego::actualizar() {
     siguienteEstado = estadoJuego;
+    frameJugado = false;
     if (framesAviso > 0) --framesAviso;
     // What a player not in the game can press, in turn with "INSERT COIN":
     // in a game, how to join it with a credit; elsewhere, the coin.
@@ -277,11 +309,12 @@ void Juego::prepararDibujo() {
         return;
     }
     lienzo.preparar();
-    partida.prepararDibujo();
+    // Only after a frame of play: a replay then replays these steps too.
+    if (frameJugado) partida.prepararDibujo();
 }
 
 void Juego::terminarDibujo() {
-    if (!nivelEnPantalla() || pausado) return;
+    if (!nivelEnPantalla() || pausado || !frameJugado) return;
     partida.terminarDibujo();
 }
 
@@ -342,6 +375,14 @@ void Juego::empezarDemo() {
     framesDemo = 0;
     framesInactivo = 0;
     recordAntesDeDemo = mundo->marcador.record;
+    if (!demosLeidas) {
+        demos = leerDemos(CARPETA_DEMOS);
+        demosLeidas = true;
+    }
+    if (!demos.empty()) {
+        verRepeticion(demos[static_cast<std::size_t>(siguienteDemo++) % demos.size()]);
+        return;
+    }
     // The players are as the program started them, with the settings in
     // effect; the level's enemies are made again from the seed.
     mundo->rayos.clear();
@@ -377,6 +418,10 @@ void Juego::salirDeDemo(int estado) {
 }
 
 void Juego::actualizarJuego() {
+    if (viendoRepeticion()) {
+        actualizarRepeticion();
+        return;
+    }
     if (enDemo && terminarDemo()) return;
     // A minimised window has no size for the world to be placed in: play
     // waits, and everything is where it was when the window comes back.
@@ -390,9 +435,15 @@ void Juego::jugarNivel() {
     if (enRonda) creditos.actualizar();
     partida.nivel = estadoJuego;
     partida.activar();
-    partida.avanzar(intencionDeJugador(jugador1, 0), intencionDeJugador(jugador2, 1));
+    const Intencion intencion1 = intencionDeJugador(jugador1, 0);
+    const Intencion intencion2 = intencionDeJugador(jugador2, 1);
+    grabador.antesDelFrame(intencion1, intencion2);
+    partida.avanzar(intencion1, intencion2);
+    frameJugado = true;
+    grabador.despuesDelFrame(partida);
     siguienteEstado = partida.nivel;
     if (partida.terminada) {
+        terminarGrabacion();
         pantallaFinal.nivelAlcanzado = partida.nivel;
         pantallaFinal.juegoCompletado = partida.completada;
         siguienteEstado = ESTADO_FINAL;
@@ -502,6 +553,7 @@ void Juego::actualizarFinal() {
 }
 
 void Juego::cerrarPartida() {
+    terminarGrabacion();
     anotarCandidatos();
     // Stored before the reset reads level 1 again, under provisional initials
     // until the players sign them.
@@ -533,6 +585,7 @@ bool Juego::siguienteCandidato() {
         const Jugador& j = c.jugador == 1 ? jugador1 : jugador2;
         if (j.controladoPorIA) {
             puestoResaltado = records.firmar("CPU", c.puntos);
+            grabador.firmar(c.jugador - 1, "CPU", puestosTabla());
             continue;
         }
         iniciales.empezar(c.jugador, c.puntos, ultimasIniciales, j.teclas);
@@ -556,6 +609,7 @@ void Juego::actualizarIniciales() {
     const std::string escritas = iniciales.resultado();
     if (!iniciales.agotado) ultimasIniciales = escritas;
     puestoResaltado = records.firmar(escritas, iniciales.puntos);
+    grabador.firmar(iniciales.jugador - 1, escritas, puestosTabla());
     if (!siguienteCandidato()) siguienteEstado = ESTADO_RECORDS;
 }
 
@@ -586,6 +640,89 @@ void Juego::empezarPartida(int jugadores, std::uint64_t semilla) {
     partida.activar();
     partida.empezar(jugadores, semilla);
     if (jugadores == 2) pantallaFinal.dosJugadores = true;
+    if (enDemo)
+        grabador.descartar();
+    else
+        grabador.empezar(cabeceraPartida(jugadores, semilla));
+}
+
+CabeceraRepeticion Juego::cabeceraPartida(int jugadores, std::uint64_t semilla) const {
+    CabeceraRepeticion c;
+    c.semilla = semilla;
+    const AreaJuego area = areaJuego();
+    c.ancho = area.ancho;
+    c.alto = area.alto;
+    c.modoEnemigos = partida.modoEnemigos;
+    c.j2PorOrdenador = jugador2.controladoPorIA;
+    const int v = opciones.ajustes.velocidad;
+    c.velocidad = v >= 0 && v < NUM_VELOCIDADES ? VELOCIDADES[v] : 100;
+    // The same choice intencionDeJugador makes each frame.
+    const bool listo = jugador2.controladoPorIA && (ambosCompaneros || tipoCompanero == COMPANERO_LISTO);
+    c.companero = listo ? COMPANERO_LISTO : COMPANERO_CLASICO;
+    c.entrada = {0, jugadores == 2 ? 0 : CabeceraRepeticion::NUNCA};
+    return c;
+}
+
+void Juego::terminarGrabacion() {
+    const Marcador& m = mundo->marcador;
+    grabador.terminar({m.puntosJ1, m.puntosJ2}, puestosTabla());
+}
+
+std::vector<PuestoTabla> Juego::puestosTabla() const {
+    std::vector<PuestoTabla> tabla;
+    for (const EntradaRecord& e : records.entradas) tabla.push_back({e.iniciales, e.puntos});
+    return tabla;
+}
+
+void Juego::verRepeticion(const Repeticion& repeticion) {
+    grabador.descartar();
+    if (!viendoRepeticion()) recordAntesDeRepeticion = mundo->marcador.record;
+    repeticionVista = repeticion;
+    reproductor = std::make_unique<ReproductorPartida>(partida, repeticionVista);
+    reproductor->empezar();
+    pausado = false;
+    pantallaFinal.dosJugadores = repeticion.cabecera().entrada[1] != CabeceraRepeticion::NUNCA;
+    // From the title's update (the demo) or before the first frame (main).
+    siguienteEstado = estadoJuego = partida.nivel;
+}
+
+// A frame of the game watched: ESC, Q or a pad's Back leaves it; the demo
+// ends on any input (a coin counts at once), and at its end shows the table.
+void Juego::actualizarRepeticion() {
+    if (enDemo) {
+        if (hayEntrada()) {
+            creditos.actualizar();
+            salirDeRepeticion(ESTADO_TITULO);
+            return;
+        }
+        ++framesDemo;
+    } else if (IsKeyPressed(KEY_ESCAPE) || IsKeyPressed(KEY_Q) || botonPulsado(0, GAMEPAD_BUTTON_MIDDLE_LEFT) ||
+               botonPulsado(1, GAMEPAD_BUTTON_MIDDLE_LEFT)) {
+        salirDeRepeticion(ESTADO_TITULO);
+        return;
+    }
+    reproductor->jugarFrame();
+    frameJugado = true;
+    siguienteEstado = partida.nivel;
+    if (reproductor->terminado()) salirDeRepeticion(enDemo ? ESTADO_RECORDS : ESTADO_TITULO);
+}
+
+void Juego::salirDeRepeticion(int estado) {
+    if (reproductor->segundoDistinto() != 0 && !enDemo)
+        std::fprintf(stderr, "Spumora: the replay played differently from second %d on\n",
+                     reproductor->segundoDistinto());
+    reproductor.reset();
+    fijarAreaJuego({});
+    if (enDemo) {
+        salirDeDemo(estado);
+    } else {
+        prepararNuevaPartida(false);
+        mundo->marcador.record = recordAntesDeRepeticion;
+        framesInactivo = 0;
+        siguienteEstado = estado;
+    }
+    jugador1.controladoPorIA = false;
+    aplicarAjustes();
 }
 
 void Juego::comprobarUnion() {
@@ -593,6 +730,7 @@ void Juego::comprobarUnion() {
     if (!creditos.intentarUnion(IsKeyPressed(teclaJugar2) || startPulsado(1), m.jugador1Activo, m.jugador2Activo))
         return;
     partida.unirJugador2();
+    grabador.anotarEntrada(1);
     pantallaFinal.dosJugadores = true;
 }
 

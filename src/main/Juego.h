@@ -7,7 +7,9 @@
 #include "comun/Mando.h"
 #include "jugador/Companero.h"
 #include "main/Creditos.h"
+#include "main/GrabadorPartida.h"
 #include "main/Partida.h"
+#include "main/ReproductorPartida.h"
 #include "menus/MenuOpciones.h"
 #include "menus/EntradaIniciales.h"
 #include "menus/MenuPrincipal.h"
@@ -142,6 +144,12 @@ public:
     static constexpr int FRAMES_HASTA_DEMO = 30 * 60;
     static constexpr int FRAMES_DEMO = 30 * 60;
     static constexpr unsigned int SEMILLA_DEMO = 20;
+    // The demo plays these recorded games of the computer, in turn; only
+    // without any does the computer play a new one from SEMILLA_DEMO.
+    static constexpr const char* CARPETA_DEMOS = "resources/demo";
+    std::vector<Repeticion> demos;
+    bool demosLeidas = false;
+    int siguienteDemo = 0;
     int framesInactivo = 0;
     bool enDemo = false;
     int framesDemo = 0;
@@ -155,6 +163,14 @@ public:
     // error, when it cannot even start (a bad address, a port in use).
     bool empezarEnLinea(const Ordenes& ordenes, const std::string& carpetaRepeticiones, std::string& error);
     std::unique_ptr<ModoEnLinea> enLinea;
+    // Every game played at the cabinet is recorded (not a demo, not a
+    // replay watched); main sets the store's folder.
+    GrabadorPartida grabador;
+    // Watches a recorded game from its first frame: the recorded intentions
+    // play instead of the players', and nothing of it counts (score, table,
+    // credits). It ends at its last frame or on ESC, back on the title.
+    void verRepeticion(const Repeticion& repeticion);
+    bool viendoRepeticion() const { return reproductor != nullptr; }
 
 private:
     void actualizarTitulo();
@@ -174,6 +190,9 @@ private:
     void dibujarRecords() const;
     // The frame being drawn shows a level.
     bool nivelEnPantalla() const;
+    // This frame's update played a frame of the game: only then does the
+    // level's drawn frame move on (not on the frame a game starts or resumes).
+    bool frameJugado = false;
     void dibujarAviso() const;
     void dibujarLetreroDemo() const;
     unsigned int recordAntesDeDemo = 0;
@@ -235,10 +254,27 @@ private:
     void jugarNivel();
     Intencion intencionDe(const Jugador& jugador, int mando) const;
     Intencion intencionDeJugador(Jugador& jugador, int mando);
+
+    // Recording: the header of a game starting now, its end with the scores
+    // on the score line, and the records table as the store keeps it.
+    CabeceraRepeticion cabeceraPartida(int jugadores, std::uint64_t semilla) const;
+    void terminarGrabacion();
+    std::vector<PuestoTabla> puestosTabla() const;
+
+    // Watching a replay: the copy played, its player, and the high score
+    // shown before it.
+    Repeticion repeticionVista;
+    std::unique_ptr<ReproductorPartida> reproductor;
+    unsigned int recordAntesDeRepeticion = 0;
+    void actualizarRepeticion();
+    void salirDeRepeticion(int estado);
 };
 
 // Opens the 800 × 450 "Spumora" window and the
 // audio device (which may fail softly: the game then runs silent).
 void abrirVentana(unsigned int banderas = 0);
+// A window nobody sees, of that size, without sound: what a game needs to be
+// played undrawn. False when there is no display to open it on.
+bool abrirVentanaOculta(int ancho, int alto);
 // Releases every resource, then closes the audio device and the window.
 void cerrarVentana();

@@ -38,10 +38,12 @@ void Partida::activar() {
 
 std::uint64_t Partida::semillaDelReloj() { return static_cast<std::uint64_t>(std::time(nullptr)); }
 
-void Partida::empezar(int jugadores, std::uint64_t semilla) {
+void Partida::empezar(int jugadores, std::uint64_t semilla, int nivelInicial) {
     azar.sembrar(semilla);
     reloj = RelojPartida{};
-    nivel = 1;
+    nivel = nivelInicial;
+    if (nivel != 1) cargarNivel(nivel);
+    rondaActiva = true;
     terminada = completada = false;
     renovarJugador(jugador1, jugador1Nuevo);
     renovarJugador(jugador2, jugador2Nuevo);
@@ -53,7 +55,7 @@ void Partida::empezar(int jugadores, std::uint64_t semilla) {
     m.cadenaJ1 = m.cadenaPreviaJ1 = m.cadenaJ2 = m.cadenaPreviaJ2 = 0;
     m.tiempoPuntosJ1 = m.tiempoPuntosJ2 = 0;
     m.posicionPuntos = Rectangle{};
-    poblarPrimerNivel();
+    poblarNivel(nivel);
     mundo->marcador.jugador1Activo = true;
     if (jugadores == 2) unirJugador2();
     // Nothing the last game left on screen carries over (a round banner half
@@ -61,7 +63,7 @@ void Partida::empezar(int jugadores, std::uint64_t semilla) {
     // seed whatever was played before it.
     mapa.rondaActiva = mapa.cambiando = marco.cambiando = false;
     mapa.framesCambio = marco.framesCambio = 0;
-    mapa.mostrarRonda(1);
+    mapa.mostrarRonda(nivel);
     // Both fly in from the top-right corner to their spawn points.
     jugador1.destino = {750, 50, 32, 32};
     if (jugadores == 2) jugador2.destino = {750, 50, 32, 32};
@@ -69,7 +71,16 @@ void Partida::empezar(int jugadores, std::uint64_t semilla) {
         j->ultimoAncho = 800;
         j->ultimoAlto = 450;
         j->reiniciarAparicion();
+        j->nivel = nivel - 1;
+        j->rondaJefe = datosNivel(nivel).esJefe();
     }
+}
+
+void Partida::cargarNivel(int n) {
+    const DatosNivel& datos = datosNivel(n);
+    marco.reiniciar(datos.ruta("bloque_grande.png"), n);
+    mapa.reiniciar(datos.ruta("bloque_pequeno.png"), datos.ruta("mapa.txt"));
+    mapa.musica.musicaJefe = datos.esJefe();
 }
 
 void Partida::unirJugador2() {
@@ -218,11 +229,11 @@ void Partida::reiniciar() {
     poblarPrimerNivel();
 }
 
-void Partida::poblarPrimerNivel() {
-    const DatosNivel& primero = datosNivel(1);
-    mundo->prepararNivel(primero.enemigosADerrotar, primero.limitePrisa);
-    mundo->generador.establecerNivel(0);
-    crearEnemigosNivel(1);
+void Partida::poblarNivel(int n) {
+    const DatosNivel& datos = datosNivel(n);
+    mundo->prepararNivel(datos.enemigosADerrotar, datos.limitePrisa);
+    mundo->generador.establecerNivel(n - 1);
+    crearEnemigosNivel(n);
 }
 
 // A player as a new game finds it: two lives, flying in again from the corner.

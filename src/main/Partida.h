@@ -72,8 +72,9 @@ public:
     void activar();
 
     // A game for one or two players starts on level 1, its numbers drawn from
-    // the seed, its clock at zero and level 1's enemies made anew.
-    void empezar(int jugadores, std::uint64_t semilla);
+    // the seed, its clock at zero and level 1's enemies made anew. Recordings
+    // made for the tests and the demo may start on a later level.
+    void empezar(int jugadores, std::uint64_t semilla, int nivelInicial = 1);
     // Player 2 comes in (a credit paid for it).
     void unirJugador2();
     // Whether the next frame is one of ordinary play (not a level change).
@@ -83,7 +84,8 @@ public:
     // End of a game: everything back to level 1.
     void reiniciar();
     // The world of a new game: level 1's enemies, no bubble, no fruit.
-    void poblarPrimerNivel();
+    void poblarPrimerNivel() { poblarNivel(1); }
+    void poblarNivel(int n);
     static std::uint64_t semillaDelReloj();
 
     // A frame as the game plays it, without the picture: the play frame, then
@@ -117,6 +119,8 @@ private:
     bool perdida() const;
     void reiniciarJugador(Jugador& jugador);
     void crearEnemigosNivel(int n);
+    // Level n's walls and map in place at once, without the scroll.
+    void cargarNivel(int n);
     // A player as built, with the settings it has now (keys, skin, sound,
     // the computer's hands).
     void renovarJugador(Jugador& jugador, const Jugador& nuevo);

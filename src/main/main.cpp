@@ -4,6 +4,7 @@
 #include "config/Carpetas.h"
 #include "config/LineaOrdenes.h"
 #include "main/Juego.h"
+#include "main/OrdenesRepeticion.h"
 #include "repeticion/AlmacenRepeticiones.h"
 
 #ifdef __EMSCRIPTEN__
@@ -30,24 +31,27 @@ void fotogramaNavegador(void* datos) {
 }  // namespace
 #endif
 
-int main(int argc, char** argv) {
-    const Ordenes ordenes = LineaOrdenes::leer(argc, argv);
-    const int respuesta = LineaOrdenes::responder(ordenes, stdout, stderr);
-    if (respuesta >= 0) return respuesta;
-    const Carpetas carpetas = buscarCarpetas(entornoDelProceso());
-    if (!entrarEnCarpetaDeDatos(carpetas)) return 1;
+namespace {
+
+// The game in its window until the player quits; a replay to watch first,
+// or an online game to open, when one was asked for.
+int jugar(const Carpetas& carpetas, const Ordenes& ordenes, const Repeticion* repeticion) {
     abrirVentana();
 #ifdef __EMSCRIPTEN__
     // The page lives as long as the tab: main returns, the loop goes on.
     static BucleNavegador bucle{std::make_unique<Juego>(carpetas.ajustes), Ritmo()};
+    bucle.juego->grabador.almacen.carpeta = carpetaRepeticionesDelProceso(carpetas);
+    if (repeticion != nullptr) bucle.juego->verRepeticion(*repeticion);
     emscripten_set_main_loop_arg(fotogramaNavegador, &bucle, 0, 0);
 #else
     {
         auto juego = std::make_unique<Juego>(carpetas.ajustes);
+        juego->grabador.almacen.carpeta = carpetaRepeticionesDelProceso(carpetas);
+        if (repeticion != nullptr) juego->verRepeticion(*repeticion);
         std::string error;
         if (ordenes.accion == Ordenes::Accion::EnLinea &&
             !juego->empezarEnLinea(ordenes, carpetaRepeticionesDelProceso(carpetas), error)) {
-            std::fprintf(stderr, "spumora: %s\n", error.c_str());
+            std::fprintf(stderr, "Spumora: %s\n", error.c_str());
             juego.reset();
             cerrarVentana();
             return 1;
@@ -57,4 +61,27 @@ int main(int argc, char** argv) {
     cerrarVentana();
 #endif
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Ordenes ordenes = LineaOrdenes::leer(argc, argv);
+    const int respuesta = LineaOrdenes::responder(ordenes, stdout, stderr);
+    if (respuesta >= 0) return respuesta;
+    const EntornoCarpetas entorno = entornoDelProceso();
+    // Named from where the game was started, before it enters its data folder.
+    ordenes.archivo = LineaOrdenes::rutaDesde(ordenes.archivo, entorno.trabajo);
+    const Carpetas carpetas = buscarCarpetas(entorno);
+    if (!entrarEnCarpetaDeDatos(carpetas)) return 1;
+
+    switch (ordenes.accion) {
+        case Ordenes::Accion::Verificar: return verificarRepeticion(ordenes.archivo, stdout, stderr);
+        case Ordenes::Accion::Repetir: {
+            Repeticion repeticion;
+            if (!leerRepeticionPedida(ordenes.archivo, repeticion, stderr)) return 2;
+            return jugar(carpetas, ordenes, &repeticion);
+        }
+        default: return jugar(carpetas, ordenes, nullptr);
+    }
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -165,8 +166,13 @@ void Mapa::reiniciar(const std::string& rutaTextura, const std::string& rutaMapa
     colocarBloques(bloquesSiguientes);
     textura = texturaSiguiente;
     texturaPlana = texturaPlanaSiguiente;
+    // A game quit during a level change leaves no scroll to the next one.
     desplazamiento = 0;
-    bloques = bloquesSiguientes;
+    cambiando = false;
+    framesCambio = 0;
+    // As the map is built: no next level waiting.
+    bloques = std::move(bloquesSiguientes);
+    bloquesSiguientes.clear();
 }
 
 void Mapa::cambiarNivel(const std::string& rutaTextura, const std::string& rutaMapa) {

@@ -67,7 +67,10 @@ void MarcoNivel::reiniciar(const std::string& rutaTextura, int nivel) {
     jefeSiguiente = datosNivel(nivel).esJefe();
     textura = texturaSiguiente;
     texturaPlana = texturaPlanaSiguiente;
+    // A game quit during a level change leaves no scroll to the next one.
     desplazamiento = 0;
+    cambiando = false;
+    framesCambio = 0;
     textoNivel = textoSiguiente;
     jefe = jefeSiguiente;
 }

@@ -22,6 +22,9 @@ namespace {
 const char* const kSeccion = "replay";
 const char* const kMarcaDatos = "\n[data]\n";
 const char* const kNunca = "never";
+const char* const kNivel = "level";
+// The boss's level is the last.
+constexpr int NIVEL_MAXIMO = 11;
 const char* const kJugador2[] = {"person", "computer"};
 // Any run of a recording fits in four bytes of seven bits.
 constexpr int kBytesDeTramo = 4;
@@ -132,6 +135,10 @@ bool leerCabecera(const SeccionIni& seccion, Anuncio& a, std::string& fallo) {
         bien = bien && l.entero(campo.clave, campo.minimo, campo.maximo, v);
         if (bien) c.*campo.campo = static_cast<int>(v);
     }
+    // A game from level 1 may leave its level out.
+    long long nivel = 1;
+    if (bien && seccion.buscar(kNivel) != nullptr) bien = l.entero(kNivel, 1, NIVEL_MAXIMO, nivel);
+    c.nivel = static_cast<int>(nivel);
     bien = bien && l.texto("player2", t);
     if (bien) {
         c.j2PorOrdenador = t == kJugador2[1];
@@ -165,6 +172,7 @@ std::string textoCabecera(const Repeticion& r, std::size_t bytesDatos) {
     s.valor("game") = c.versionJuego;
     s.valor("seed") = std::to_string(c.semilla);
     for (const CampoEntero& campo : kCampos) s.valor(campo.clave) = std::to_string(c.*campo.campo);
+    s.valor(kNivel) = std::to_string(c.nivel);
     s.valor("player2") = kJugador2[c.j2PorOrdenador ? 1 : 0];
     s.valor("frames") = std::to_string(r.frames());
     s.valor("hashes") = std::to_string(r.hashes().size());

@@ -5,9 +5,9 @@
 #include "comun/Version.h"
 
 bool CabeceraRepeticion::operator==(const CabeceraRepeticion& o) const {
-    return std::tie(versionJuego, semilla, ancho, alto, modoEnemigos, j2PorOrdenador, velocidad, companero,
+    return std::tie(versionJuego, semilla, ancho, alto, modoEnemigos, j2PorOrdenador, velocidad, companero, nivel,
                     entrada) == std::tie(o.versionJuego, o.semilla, o.ancho, o.alto, o.modoEnemigos,
-                                         o.j2PorOrdenador, o.velocidad, o.companero, o.entrada);
+                                         o.j2PorOrdenador, o.velocidad, o.companero, o.nivel, o.entrada);
 }
 
 void Repeticion::empezar(const CabeceraRepeticion& cabecera) {

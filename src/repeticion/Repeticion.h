@@ -19,6 +19,7 @@ struct CabeceraRepeticion {
     bool j2PorOrdenador = false;
     int velocidad = 100;        // game-speed assist, percent of full speed
     int companero = 0;          // which computer partner plays player 2
+    int nivel = 1;              // the level it starts on (later ones: test and demo recordings)
     // The frame each player joined on (frames played before it), or NUNCA.
     std::array<int, 2> entrada = {0, NUNCA};
 

@@ -137,3 +137,26 @@ TEST(LineaOrdenes, RespuestasYEstados) {
 }
 
 }  // namespace
+
+namespace {
+
+// The replay named on the command line is found from the folder the game was
+// started in, although the game then works in its data folder.
+TEST(LineaOrdenes, ElArchivoRelativoSeNombraDesdeDondeSeArranco) {
+    struct Caso {
+        const char* archivo;
+        const char* trabajo;
+        const char* ruta;
+    };
+    const Caso casos[] = {
+        {"a.spr", "/home/ana", "/home/ana/a.spr"},
+        {"replays/b.spr", "/home/ana/", "/home/ana/replays/b.spr"},
+        {"../c.spr", "/tmp/x", "/tmp/x/../c.spr"},
+        {"/srv/d.spr", "/home/ana", "/srv/d.spr"},
+        {"e.spr", "/", "/e.spr"},
+        {"f.spr", "", "f.spr"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(LineaOrdenes::rutaDesde(c.archivo, c.trabajo), c.ruta) << c.archivo;
+}
+
+}  // namespace

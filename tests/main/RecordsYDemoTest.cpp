@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/AjustesCarpeta.h"
 #include "harness/Entrada.h"
@@ -62,7 +63,8 @@ protected:
         for (int i = 0; i < Juego::FRAMES_HASTA_DEMO + 2 && !juego->enDemo; ++i) frame();
         ASSERT_TRUE(juego->enDemo);
         frame();
-        ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
+        ASSERT_GE(juego->estadoJuego, ESTADO_NIVEL_1);
+        ASSERT_LE(juego->estadoJuego, ESTADO_JEFE);
     }
     // Saved under the repository's tests/out, not in the game's folder.
     void capturar(const std::string& nombre) {
@@ -153,7 +155,8 @@ TEST_F(RecordsYDemo, SinPuestoLaTablaSeMuestraYUnaTeclaLaDeja) {
 }
 
 // Left alone with no credit, the title shows its art, then the table, and
-// then plays the demo: both players the computer's, "DEMO" on screen. A key
+// then plays the demo: a recorded game of the computer playing both players,
+// "DEMO" on screen. A key
 // ends it at once; a coin ends it with the credit given; and none of it
 // reaches the high score, the table or config.ini.
 TEST_F(RecordsYDemo, LaDemoLlegaSolaYSeVaConUnaTeclaOUnaMoneda) {
@@ -169,7 +172,7 @@ TEST_F(RecordsYDemo, LaDemoLlegaSolaYSeVaConUnaTeclaOUnaMoneda) {
     EXPECT_FALSE(juego->tablaEnTitulo());
 
     esperarDemo();
-    EXPECT_TRUE(juego->jugador1.controladoPorIA);
+    EXPECT_TRUE(juego->viendoRepeticion());
     EXPECT_TRUE(juego->jugador2.controladoPorIA);
     EXPECT_TRUE(juego->mundo->marcador.jugador2Activo);
     frames(240);
@@ -178,6 +181,7 @@ TEST_F(RecordsYDemo, LaDemoLlegaSolaYSeVaConUnaTeclaOUnaMoneda) {
     tecla(KEY_A);
     EXPECT_EQ(juego->estadoJuego, ESTADO_TITULO);
     EXPECT_FALSE(juego->enDemo);
+    EXPECT_FALSE(juego->viendoRepeticion());
     EXPECT_FALSE(juego->jugador1.controladoPorIA);
     EXPECT_FALSE(juego->jugador2.controladoPorIA);
     EXPECT_EQ(juego->mundo->marcador.record, 31000u);
@@ -193,33 +197,55 @@ TEST_F(RecordsYDemo, LaDemoLlegaSolaYSeVaConUnaTeclaOUnaMoneda) {
     EXPECT_EQ(carpeta.leer("config.ini"), antes);
 }
 
-// From its fixed seed the demo plays the same every time, until its time is
-// up or a player dies; then the table, then the title.
-TEST_F(RecordsYDemo, LaDemoSeRepiteIgualYAcabaEnLaTabla) {
+// The demo plays the recordings of resources/demo in turn, each to its end
+// and the same every time it comes round; then the table, then the title.
+TEST_F(RecordsYDemo, LasDemosSeSucedenIgualesYAcabanEnLaTabla) {
     carpeta.escribir("config.ini", "[score]\nhigh_score=30000\n");
     const std::string antes = carpeta.leer("config.ini");
     arrancar();
-    Rectangle posiciones[2][2] = {};
-    unsigned int puntos[2] = {};
-    for (int vez = 0; vez < 2; ++vez) {
+    struct Vista {
+        int nivel = 0;
+        int frames = 0;
+        Rectangle posiciones[2] = {};
+        unsigned int puntos = 0;
+    };
+    std::vector<Vista> vistas;
+    for (int vez = 0; vez < 4; ++vez) {
         SCOPED_TRACE(vez);
+        // The wait on the title is the test above's.
+        juego->framesInactivo = Juego::FRAMES_HASTA_DEMO - 2;
         esperarDemo();
+        Vista v;
+        v.nivel = juego->estadoJuego;
         frames(600);
-        posiciones[vez][0] = juego->jugador1.destino;
-        posiciones[vez][1] = juego->jugador2.destino;
-        puntos[vez] = juego->mundo->marcador.puntosJ1 + juego->mundo->marcador.puntosJ2;
-        for (int i = 0; i < Juego::FRAMES_DEMO && juego->enDemo; ++i) frame();
+        v.posiciones[0] = juego->jugador1.destino;
+        v.posiciones[1] = juego->jugador2.destino;
+        v.puntos = juego->mundo->marcador.puntosJ1 + juego->mundo->marcador.puntosJ2;
+        v.frames = 601;
+        vistas.push_back(v);
+        if (vez == 3) break;  // the first one again: its start is enough
+        for (; v.frames < 120 * 60 && juego->enDemo; ++v.frames) frame();
         EXPECT_FALSE(juego->enDemo);
         EXPECT_EQ(juego->estadoJuego, ESTADO_RECORDS);
         frames(Juego::FRAMES_RECORDS + 1);
         EXPECT_EQ(juego->estadoJuego, ESTADO_TITULO);
         EXPECT_EQ(juego->mundo->marcador.record, 30000u);
+        vistas.back().frames = v.frames;
     }
+    ASSERT_EQ(juego->demos.size(), 3u);
+    for (int vez = 0; vez < 3; ++vez) {
+        // Each shows its whole recording (30 to 60 seconds), from its own level.
+        EXPECT_EQ(vistas[vez].frames, juego->demos[vez].frames()) << vez;
+        EXPECT_GE(vistas[vez].frames, 30 * 60);
+        EXPECT_LE(vistas[vez].frames, 60 * 60);
+        EXPECT_EQ(vistas[vez].nivel, juego->demos[vez].cabecera().nivel) << vez;
+    }
+    EXPECT_NE(vistas[0].nivel, vistas[1].nivel);
     for (int j = 0; j < 2; ++j) {
-        EXPECT_EQ(posiciones[0][j].x, posiciones[1][j].x);
-        EXPECT_EQ(posiciones[0][j].y, posiciones[1][j].y);
+        EXPECT_EQ(vistas[0].posiciones[j].x, vistas[3].posiciones[j].x);
+        EXPECT_EQ(vistas[0].posiciones[j].y, vistas[3].posiciones[j].y);
     }
-    EXPECT_EQ(puntos[0], puntos[1]);
+    EXPECT_EQ(vistas[0].puntos, vistas[3].puntos);
     EXPECT_EQ(carpeta.leer("config.ini"), antes);
 }
 

@@ -73,6 +73,8 @@ TEST_F(RepeticionHostil, CadaArchivoMaloDaUnaLineaClara) {
          "frames is not a number"},
         {"huge width", [&](const fs::path& r) { escribirBytes(r, sustituirLinea(b, "width = 800\n", "width = 4000000000\n")); },
          "width is not a number"},
+        {"level past the boss's", [&](const fs::path& r) { escribirBytes(r, sustituirLinea(b, "level = 1\n", "level = 12\n")); },
+         "level is not a number from 1 to 11"},
         {"more hashes than seconds",
          [&](const fs::path& r) { escribirBytes(r, sustituirLinea(b, "hashes = 10\n", "hashes = 11\n")); },
          "hashes is not a number from 0 to 10"},

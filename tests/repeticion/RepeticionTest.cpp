@@ -70,6 +70,7 @@ TEST(RepeticionArchivo, LaGrabacionVuelveIgualDeSusBytes) {
     extremos.j2PorOrdenador = true;
     extremos.velocidad = 50;
     extremos.companero = 15;
+    extremos.nivel = 11;
     extremos.entrada = {0, 599};
     CabeceraRepeticion soloDos = dosJugadores();
     soloDos.entrada = {CabeceraRepeticion::NUNCA, 0};
