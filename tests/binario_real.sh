@@ -72,7 +72,7 @@ captura nivel1_jugando
 distintas nivel1_quieto nivel1_jugando || falla "walking, jumping and blowing changed nothing"
 
 # ESCAPE in play pauses: the frame stays, dimmed under "PAUSE"; Q quits to
-# the title, where ESCAPE closes the game with status 0.
+# the title, where ESCAPE twice closes the game with status 0.
 tecla Escape
 captura pausa
 distintas nivel1_jugando pausa || falla "ESCAPE in play did not pause"

@@ -141,7 +141,7 @@ void MenuPrincipal::dibujarPistas(const Ajustes& a, int creditos, FamiliaMando f
     // In the band below the picture, clear of the options button and of what
     // the right end holds; a whole font step smaller while it does not fit.
     const int izquierda = static_cast<int>(boton(H).width) + s / 2;
-    const int derecha = W - reservaDerecha - s;
+    const int derecha = W - reservaDerecha - s / 2;
     const auto y = [&] { return H - (H / 14 + 10 * Letras::escala(s)) / 2; };
     if (confirmandoSalida(ahora)) {
         const std::string aviso = Textos::texto("titulo.confirmar_salida");

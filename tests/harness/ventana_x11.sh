@@ -56,8 +56,9 @@ clic() {
     sleep 0.4
 }
 
-# ESCAPE, then the exit status must be 0.
+# ESCAPE twice (the title asks at the first), then the exit status must be 0.
 cerrarConEscape() {
+    tecla Escape
     tecla Escape
     for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     wait "$pid"
