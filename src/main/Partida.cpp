@@ -16,6 +16,7 @@ Partida::Partida()
       azar(semillaDelReloj()),
       jugador1Nuevo(jugador1),
       jugador2Nuevo(jugador2),
+      contadorVidaNuevo(contadorVida),
       aguaNueva({-100, -100, GetScreenHeight() / 34.6f, 61.5f}, true, Recursos::textura("resources/agua.png"),
                 static_cast<int>(mapa.bloques.size())) {
     activar();
@@ -35,35 +36,19 @@ void Partida::activar() {
     usarReloj(&reloj);
 }
 
-std::uint64_t Partida::semillaDelReloj() { return static_cast<std::uint64_t>(std::time(nullptr)); }
+std::uint64_t Partida::semillaFija = 0;
+
+std::uint64_t Partida::semillaDelReloj() {
+    return semillaFija != 0 ? semillaFija : static_cast<std::uint64_t>(std::time(nullptr));
+}
 
 void Partida::empezar(int jugadores, std::uint64_t semilla) {
     azar.sembrar(semilla);
     reloj = RelojPartida{};
-    nivel = 1;
-    terminada = completada = false;
-    renovarJugador(jugador1, jugador1Nuevo);
-    renovarJugador(jugador2, jugador2Nuevo);
-    GestorPompas& m = *mundo;
-    m.agua = aguaNueva;
-    m.agua.fijarCantidadBloques(static_cast<int>(mapa.bloques.size()));
-    m.rayos.clear();
-    m.estadoJ1 = m.estadoJ2 = EstadoJugador{};
-    m.cadenaJ1 = m.cadenaPreviaJ1 = m.cadenaJ2 = m.cadenaPreviaJ2 = 0;
-    m.tiempoPuntosJ1 = m.tiempoPuntosJ2 = 0;
-    m.posicionPuntos = Rectangle{};
-    poblarPrimerNivel();
+    reiniciar();
     mundo->marcador.jugador1Activo = true;
     if (jugadores == 2) unirJugador2();
     mapa.mostrarRonda(1);
-    // Both fly in from the top-right corner to their spawn points.
-    jugador1.destino = {750, 50, 32, 32};
-    if (jugadores == 2) jugador2.destino = {750, 50, 32, 32};
-    for (Jugador* j : {&jugador1, &jugador2}) {
-        j->ultimoAncho = 800;
-        j->ultimoAlto = 450;
-        j->reiniciarAparicion();
-    }
 }
 
 void Partida::unirJugador2() {
@@ -99,6 +84,7 @@ void Partida::fotograma(const Intencion& intencion1, const Intencion& intencion2
 void Partida::jugarNivel(const Intencion& intencion1, const Intencion& intencion2) {
     // The computer player decides its moves in its own update and keeps
     // reading the real "jump held", as bubbles always have.
+    soltarEnemigos();
     jugador1.tomarIntencion(intencion1);
     jugador2.tomarIntencion(intencion2);
     puntosInicioJ1 = mundo->marcador.puntosJ1;
@@ -147,14 +133,22 @@ void Partida::cambiarNivel(int n) {
     mundo->agua.fijarCantidadBloques(static_cast<int>(mapa.bloquesSiguientes.size()));
 }
 
-// The frame after a level change: level m's enemies start gliding in.
+// The frame after a level change: level m is played (the players fly to
+// their places while its map scrolls in); its enemies wait for the map.
 void Partida::prepararNivel(int m) {
     nivel = m;
     if (datosNivel(m).esJefe()) jugador1.rondaJefe = jugador2.rondaJefe = true;
-    crearEnemigosNivel(m);
+    enemigosEsperando = true;
     mundo->frutas.clear();
     rondaActiva = true;
     mapa.mostrarRonda(m);
+}
+
+// Level m's enemies start gliding in once its map stands where they play.
+void Partida::soltarEnemigos() {
+    if (!enemigosEsperando || mapa.cambiando) return;
+    enemigosEsperando = false;
+    crearEnemigosNivel(nivel);
 }
 
 // The boss is defeated: the results show every level cleared.
@@ -186,29 +180,43 @@ void Partida::actualizarJugador(Jugador& jugador) {
     }
 }
 
+// The one way back to level 1: whatever the last game was doing (flying in,
+// scrolling to the next level, hurrying, dying, riding the water, between a
+// cleared level and the next), nothing of it is left for the next game.
 void Partida::reiniciar() {
-    Marcador& m = mundo->marcador;
-    m.jugador1Activo = false;
-    reiniciarJugador(jugador1);
-    jugador2.rondaJefe = false;
-    if (m.jugador2Activo) {
-        m.jugador2Activo = false;
-        contadorVida.dosJugadores = false;
-        reiniciarJugador(jugador2);
+    nivel = 1;
+    rondaActiva = true;
+    enemigosEsperando = false;
+    terminada = completada = false;
+    puntosInicioJ1 = puntosInicioJ2 = 0;
+    renovarJugador(jugador1, jugador1Nuevo);
+    renovarJugador(jugador2, jugador2Nuevo);
+    // Both fly in from the top-right corner to their spawn points.
+    for (Jugador* j : {&jugador1, &jugador2}) {
+        j->destino = {750, 50, 32, 32};
+        j->ultimoAncho = 800;
+        j->ultimoAlto = 450;
+        j->reiniciarAparicion();
     }
-    m.puntosJ1 = 0;
-    m.puntosJ2 = 0;
-    // Neither player is in the new game's world until it plays: what the last
-    // game left there (a player's place, its death) must not steer enemies.
-    mundo->estadoJ1 = EstadoJugador{};
-    mundo->estadoJ2 = EstadoJugador{};
-    jugador1.nivel = jugador2.nivel = 0;
+    const bool aspecto = contadorVida.aspectoAlternativo;
+    contadorVida = contadorVidaNuevo;
+    contadorVida.aspectoAlternativo = aspecto;
     const DatosNivel& primero = datosNivel(1);
     marco.reiniciar(primero.ruta("bloque_grande.png"), 1);
     mapa.reiniciar(primero.ruta("bloque_pequeno.png"), primero.ruta("mapa.txt"));
-    mapa.musica.musicaJefe = false;
-    nivel = 1;
-    terminada = completada = false;
+    GestorPompas& m = *mundo;
+    m.marcador.jugador1Activo = m.marcador.jugador2Activo = false;
+    m.marcador.puntosJ1 = m.marcador.puntosJ2 = 0;
+    m.agua = aguaNueva;
+    m.agua.fijarCantidadBloques(static_cast<int>(mapa.bloques.size()));
+    m.rayos.clear();
+    // Neither player is in the new game's world until it plays: what the last
+    // game left there (a player's place, its death) must not steer enemies.
+    m.estadoJ1 = m.estadoJ2 = EstadoJugador{};
+    m.cadenaJ1 = m.cadenaPreviaJ1 = m.cadenaJ2 = m.cadenaPreviaJ2 = 0;
+    m.tiempoPuntosJ1 = m.tiempoPuntosJ2 = 0;
+    m.puntosVisiblesJ1 = m.puntosVisiblesJ2 = false;
+    m.posicionPuntos = Rectangle{};
     poblarPrimerNivel();
 }
 
@@ -217,20 +225,6 @@ void Partida::poblarPrimerNivel() {
     mundo->prepararNivel(primero.enemigosADerrotar, primero.limitePrisa);
     mundo->generador.establecerNivel(0);
     crearEnemigosNivel(1);
-}
-
-// A player as a new game finds it: two lives, flying in again from the corner.
-void Partida::reiniciarJugador(Jugador& j) {
-    j.vidas = 2;
-    j.destino = {750, 50, 32, 32};
-    j.ultimoAncho = 800;
-    j.ultimoAlto = 450;
-    j.entrada = 2;
-    j.columna = 0;
-    j.animacion = 0;
-    j.muerto = j.muerteTerminada = false;
-    j.tamanoNormal = true;
-    j.rondaJefe = false;
 }
 
 void Partida::renovarJugador(Jugador& j, const Jugador& nuevo) {
