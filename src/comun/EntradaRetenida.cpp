@@ -23,6 +23,10 @@ void (*leerEntrada)() = PollInputEvents;
 void retener() {
     for (int tecla = 1; tecla < TECLAS; ++tecla)
         if (IsKeyPressed(tecla)) teclas.set(static_cast<std::size_t>(tecla));
+    // A key that went down and up within one read is only in raylib's queue
+    // of pressed keys.
+    for (int tecla = GetKeyPressed(); tecla != 0; tecla = GetKeyPressed())
+        if (tecla > 0 && tecla < TECLAS) teclas.set(static_cast<std::size_t>(tecla));
     for (int mando = 0; mando < MANDOS_RETENIDOS; ++mando) {
         if (!IsGamepadAvailable(mando)) continue;
         for (int boton = 1; boton < BOTONES; ++boton)
@@ -39,6 +43,8 @@ void olvidar() {
     teclas.reset();
     botones.reset();
 }
+
+bool algunaTecla() { return teclas.any(); }
 
 bool teclaPulsada(int tecla) {
     return IsKeyPressed(tecla) || (tecla > 0 && tecla < TECLAS && teclas.test(static_cast<std::size_t>(tecla)));

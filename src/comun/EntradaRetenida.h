@@ -16,6 +16,8 @@ void olvidar();
 
 // Went down this frame, or was kept since the last frame.
 bool teclaPulsada(int tecla);
+// Some key was kept (raylib's queue of pressed keys is read empty by then).
+bool algunaTecla();
 // A kept press of a pad's button (raylib codes), for pads 0 and 1.
 bool botonRetenido(int mando, int boton);
 

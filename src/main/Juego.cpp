@@ -38,7 +38,7 @@ bool altAbajo() { return IsKeyDown(KEY_LEFT_ALT) || IsKeyDown(KEY_RIGHT_ALT); }
 
 // A key, a mouse button or a pad button pressed this frame.
 bool hayEntrada() {
-    if (GetKeyPressed() != 0 || hayBotonPulsado()) return true;
+    if (GetKeyPressed() != 0 || EntradaRetenida::algunaTecla() || hayBotonPulsado()) return true;
     for (int boton = MOUSE_BUTTON_LEFT; boton <= MOUSE_BUTTON_BACK; ++boton)
         if (IsMouseButtonPressed(boton)) return true;
     return false;
