@@ -88,16 +88,34 @@ int medir(const char* texto, int tamano) {
     return static_cast<int>(MeasureTextEx(fuente(), texto, static_cast<float>(ALTO_LINEA * k), static_cast<float>(k)).x);
 }
 
-void dibujar(const char* texto, int x, int y, int tamano, Color color) {
+void (*alDibujar)(const char* texto, Rectangle rect) = nullptr;
+
+Rectangle rectangulo(const char* texto, int x, int y, int tamano) {
+    const int k = escala(tamano);
+    const Vector2 medida = MeasureTextEx(fuente(), texto, static_cast<float>(ALTO_LINEA * k), static_cast<float>(k));
+    return {static_cast<float>(x), static_cast<float>(y), medida.x, medida.y};
+}
+
+namespace {
+
+void pintar(const char* texto, int x, int y, int tamano, Color color) {
     const int k = escala(tamano);
     DrawTextEx(fuente(), texto, {static_cast<float>(x), static_cast<float>(y)}, static_cast<float>(ALTO_LINEA * k),
                static_cast<float>(k), color);
 }
 
+}  // namespace
+
+void dibujar(const char* texto, int x, int y, int tamano, Color color) {
+    if (alDibujar != nullptr) alDibujar(texto, rectangulo(texto, x, y, tamano));
+    pintar(texto, x, y, tamano, color);
+}
+
 void dibujarSobreMapa(const char* texto, int x, int y, int tamano, Color color) {
     const int k = escala(tamano);
-    dibujar(texto, x + k, y + k, tamano, Fade(SOMBRA, color.a / 255.0f));
-    dibujar(texto, x, y, tamano, color);
+    if (alDibujar != nullptr) alDibujar(texto, rectangulo(texto, x, y, tamano));
+    pintar(texto, x + k, y + k, tamano, Fade(SOMBRA, color.a / 255.0f));
+    pintar(texto, x, y, tamano, color);
 }
 
 }  // namespace Letras

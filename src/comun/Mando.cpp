@@ -1,5 +1,7 @@
 #include "comun/Mando.h"
 
+#include "comun/EntradaRetenida.h"
+
 #include <cctype>
 #include <sstream>
 #include <vector>
@@ -94,7 +96,10 @@ Intencion unirIntenciones(const Intencion& a, const Intencion& b) {
     return i;
 }
 
-bool botonPulsado(int mando, int boton) { return enRango(mando, boton) && IsGamepadButtonPressed(mando, boton); }
+bool botonPulsado(int mando, int boton) {
+    return enRango(mando, boton) &&
+           (IsGamepadButtonPressed(mando, boton) || EntradaRetenida::botonRetenido(mando, boton));
+}
 
 bool botonAbajo(int mando, int boton) { return enRango(mando, boton) && IsGamepadButtonDown(mando, boton); }
 

@@ -26,7 +26,8 @@ Intencion intencionDelMando(int mando, const BotonesMando& botones);
 // Both sources at once: a move, jump or blow from either counts.
 Intencion unirIntenciones(const Intencion& a, const Intencion& b);
 
-// The button went down this frame / is held on pad n (false when unplugged
+// The button went down this frame (or between two slow frames, see
+// EntradaRetenida) / is held on pad n (false when unplugged
 // or for a code outside raylib's range).
 bool botonPulsado(int mando, int boton);
 bool botonAbajo(int mando, int boton);

@@ -29,16 +29,16 @@ struct ClaveAjuste {
 constexpr int SIN_TECLA = -1;
 
 // In the order keys are written when the file has to gain them: a new file
-// holds the sections p1, p2, global, screen and sound, in that order.
+// holds the sections P1, P2, global, screen and sound, in that order.
 constexpr ClaveAjuste CLAVES[] = {
-    {"p1", "left", TECLA_IZQUIERDA_J1, nullptr, 0, TECLA_MAXIMA, 263},
-    {"p1", "right", TECLA_DERECHA_J1, nullptr, 0, TECLA_MAXIMA, 262},
-    {"p1", "jump", TECLA_SALTAR_J1, nullptr, 0, TECLA_MAXIMA, 265},
-    {"p1", "spit", TECLA_ESCUPIR_J1, nullptr, 0, TECLA_MAXIMA, 32},
-    {"p2", "left", TECLA_IZQUIERDA_J2, nullptr, 0, TECLA_MAXIMA, 65},
-    {"p2", "right", TECLA_DERECHA_J2, nullptr, 0, TECLA_MAXIMA, 68},
-    {"p2", "jump", TECLA_SALTAR_J2, nullptr, 0, TECLA_MAXIMA, 87},
-    {"p2", "spit", TECLA_ESCUPIR_J2, nullptr, 0, TECLA_MAXIMA, 83},
+    {"P1", "left", TECLA_IZQUIERDA_J1, nullptr, 0, TECLA_MAXIMA, 263},
+    {"P1", "right", TECLA_DERECHA_J1, nullptr, 0, TECLA_MAXIMA, 262},
+    {"P1", "jump", TECLA_SALTAR_J1, nullptr, 0, TECLA_MAXIMA, 265},
+    {"P1", "spit", TECLA_ESCUPIR_J1, nullptr, 0, TECLA_MAXIMA, 32},
+    {"P2", "left", TECLA_IZQUIERDA_J2, nullptr, 0, TECLA_MAXIMA, 65},
+    {"P2", "right", TECLA_DERECHA_J2, nullptr, 0, TECLA_MAXIMA, 68},
+    {"P2", "jump", TECLA_SALTAR_J2, nullptr, 0, TECLA_MAXIMA, 87},
+    {"P2", "spit", TECLA_ESCUPIR_J2, nullptr, 0, TECLA_MAXIMA, 83},
     {"global", "play1", TECLA_JUGAR_1, nullptr, 0, TECLA_MAXIMA, 49},
     {"global", "play2", TECLA_JUGAR_2, nullptr, 0, TECLA_MAXIMA, 50},
     {"global", "coin", TECLA_MONEDA, nullptr, 0, TECLA_MAXIMA, 53},
@@ -157,6 +157,11 @@ void aplicarModoVentana(int screenMode, int resolution) {
     const bool pantallaCompleta = screenMode == 1;
     if (IsWindowFullscreen() && !pantallaCompleta) ToggleFullscreen();
     if (screenMode == 1 || screenMode == 2) {
+        // At the monitor's corner: without a window manager nobody else moves
+        // a window the monitor's size, and from where it stood it would hang
+        // off the screen.
+        const Vector2 esquina = GetMonitorPosition(monitor);
+        SetWindowPosition(static_cast<int>(esquina.x), static_cast<int>(esquina.y));
         SetWindowSize(GetMonitorWidth(monitor), GetMonitorHeight(monitor));
     } else {
         const Resolucion& entrada = TablaResoluciones::de(resolution);

@@ -94,6 +94,10 @@ public:
         tramos.insert(tramos.begin() + static_cast<std::ptrdiff_t>(en), nuevos.begin(), nuevos.end());
     }
     std::size_t tamano() const { return tramos.size(); }
+    // The last line ends with a line break, as text files do.
+    void terminarConSalto() {
+        if (tramos.empty() || tramos.back().largo != 0) anadir("");
+    }
 
     // The text to store: lines ended by "\r\n", or by "\n" alone when that
     // would pass the size the reader accepts (a file of many short lines nearly
@@ -399,6 +403,7 @@ public:
         cerrarSeccion();
         for (std::size_t n = 0; n < nuevo.tamano(); ++n)
             if (!presencia.tieneSeccion(n)) salida.anadirSeccion(nuevo.en(n).first, nuevo.en(n).second);
+        salida.terminarConSalto();
         return salida.textoGuardable(archivo.conMarcaBom ? kMarcaBom : "", contenido);
     }
 
@@ -573,6 +578,7 @@ bool ArchivoIni::generar(const DocumentoIni& documento) const {
     const std::string sinArchivo;
     LineasSalida lineas(sinArchivo);
     for (const auto& par : documento) lineas.anadirSeccion(par.first, par.second);
+    lineas.terminarConSalto();
     std::string contenido;
     return informar(lineas.textoGuardable("", contenido) && reemplazarArchivo(ruta, contenido), ruta);
 }

@@ -6,8 +6,8 @@
 #include "config/SeccionIni.h"
 
 // An INI document: named sections in the order they were first added.
-// Section names are trimmed and lower-cased on every access, so "[ Global ]",
-// "[global]" and "[GLOBAL]" are one section.
+// Section names are trimmed and compared without case, so "[ Global ]",
+// "[global]" and "[GLOBAL]" are one section, kept as first written.
 class DocumentoIni : public ListaIni<SeccionIni> {
 public:
     // The section with that name, appended empty when absent. The reference

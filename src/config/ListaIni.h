@@ -79,7 +79,7 @@ public:
     }
 
     // The entry's number in insertion order, or npos when the name is absent.
-    std::size_t posicion(const std::string& nombre) const { return posicionNormalizada(normalizarNombreIni(nombre)); }
+    std::size_t posicion(const std::string& nombre) const { return posicionRecortada(recortar(nombre)); }
 
     // The entry of that number (below tamano()).
     const Entrada& en(std::size_t numero) const { return entradaEn(numero); }
@@ -89,14 +89,15 @@ public:
 
     void vaciar() { cuerpo.reset(); }
 
-    // Insertion order; names appear in their stored (normalised) form.
+    // Insertion order; names appear trimmed, in the case they were first
+    // written in (a file's "[P1]" stays "P1").
     const_iterator begin() const { return const_iterator(this, 0); }
     const_iterator end() const { return const_iterator(this, tamano()); }
 
 protected:
     Valor& buscarOAnadir(const std::string& nombre) {
-        std::string clave = normalizarNombreIni(nombre);
-        const std::size_t numero = posicionNormalizada(clave);
+        std::string clave = recortar(nombre);
+        const std::size_t numero = posicionRecortada(clave);
         if (numero != npos) return entradaEn(numero).second;
         return anadir(std::move(clave), Valor()).second;
     }
@@ -142,17 +143,18 @@ private:
         return cuerpo->bloques[bloque][sitio];
     }
 
-    std::size_t posicionNormalizada(const std::string& clave) const {
+    // Names are one whatever the case of their ASCII letters.
+    std::size_t posicionRecortada(const std::string& clave) const {
         if (!cuerpo) return npos;
         const std::vector<std::uint32_t>& indice = cuerpo->indice;
         if (indice.empty()) {
             for (std::size_t n = 0; n < cuerpo->cantidad; ++n)
-                if (entradaEn(n).first == clave) return n;
+                if (igualesSinMayusculas(entradaEn(n).first, clave)) return n;
             return npos;
         }
         const std::size_t mascara = indice.size() - 1;
-        for (std::size_t i = std::hash<std::string>{}(clave) & mascara; indice[i] != 0; i = (i + 1) & mascara)
-            if (entradaEn(indice[i] - 1).first == clave) return indice[i] - 1;
+        for (std::size_t i = hashSinMayusculas(clave) & mascara; indice[i] != 0; i = (i + 1) & mascara)
+            if (igualesSinMayusculas(entradaEn(indice[i] - 1).first, clave)) return indice[i] - 1;
         return npos;
     }
 
@@ -184,7 +186,7 @@ private:
     void anotarEnIndice(std::size_t numero) {
         std::vector<std::uint32_t>& indice = cuerpo->indice;
         const std::size_t mascara = indice.size() - 1;
-        std::size_t i = std::hash<std::string>{}(entradaEn(numero).first) & mascara;
+        std::size_t i = hashSinMayusculas(entradaEn(numero).first) & mascara;
         while (indice[i] != 0) i = (i + 1) & mascara;
         indice[i] = static_cast<std::uint32_t>(numero + 1);
     }

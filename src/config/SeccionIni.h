@@ -5,8 +5,8 @@
 #include "config/ListaIni.h"
 
 // One INI section: key/value byte strings in the order the keys were first
-// added. Keys are trimmed and lower-cased on every access; values are kept
-// exactly as assigned.
+// added. Keys are trimmed and compared without case, and kept as first
+// written; values are kept exactly as assigned.
 class SeccionIni : public ListaIni<std::string> {
 public:
     // The value of the key, appended with an empty value when absent, so that

@@ -1,5 +1,7 @@
 #include "config/Texto.h"
 
+#include <cstdint>
+
 std::string recortar(const std::string& texto) {
     const std::size_t fin = texto.find_last_not_of(kEspaciosIni);
     if (fin == std::string::npos) return std::string();
@@ -37,4 +39,25 @@ std::string sustituir(const std::string& texto, const std::string& patron,
 
 std::string normalizarNombreIni(const std::string& nombre) {
     return aMinusculas(recortar(nombre));
+}
+
+namespace {
+char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
+
+bool igualesSinMayusculas(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (minuscula(a[i]) != minuscula(b[i])) return false;
+    return true;
+}
+
+// FNV-1a over the lower-cased bytes.
+std::size_t hashSinMayusculas(const std::string& texto) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (char c : texto) {
+        h ^= static_cast<unsigned char>(minuscula(c));
+        h *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(h ^ (h >> 32));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Small text helpers shared by the INI layer and its callers.
@@ -18,6 +19,9 @@ std::string aMinusculas(const std::string& texto);
 std::string sustituir(const std::string& texto, const std::string& patron,
                       const std::string& reemplazo);
 
-// The form in which section names and keys are stored and looked up:
-// trimmed, then lower-cased.
+// A section name or key as it is compared: trimmed, then lower-cased.
 std::string normalizarNombreIni(const std::string& nombre);
+
+// Equal but for the case of ASCII letters, and a hash that agrees with it.
+bool igualesSinMayusculas(const std::string& a, const std::string& b);
+std::size_t hashSinMayusculas(const std::string& texto);

@@ -10,6 +10,7 @@
 
 #include "comun/AreaJuego.h"
 #include "comun/Asistencias.h"
+#include "comun/EntradaRetenida.h"
 #include "comun/FamiliaMando.h"
 #include "comun/Recursos.h"
 #include "comun/Letras.h"
@@ -66,7 +67,7 @@ bool altAbajo() { return IsKeyDown(KEY_LEFT_ALT) || IsKeyDown(KEY_RIGHT_ALT); }
 
 // A key, a mouse button or a pad button pressed this frame.
 bool hayEntrada() {
-    if (GetKeyPressed() != 0 || hayBotonPulsado()) return true;
+    if (GetKeyPressed() != 0 || EntradaRetenida::algunaTecla() || hayBotonPulsado()) return true;
     for (int boton = MOUSE_BUTTON_LEFT; boton <= MOUSE_BUTTON_BACK; ++boton)
         if (IsMouseButtonPressed(boton)) return true;
     return false;
@@ -165,11 +166,17 @@ void Juego::elegirRitmo() {
     siguienteFrame = GetTime();
 }
 
+// The wait is cut into full-rate steps that read the keys and pads, so a tap
+// between two slow frames still counts in the next one.
 void Juego::dormirHastaElFrame() {
 #ifndef __EMSCRIPTEN__
     if (!ritmoPropio || fpsObjetivo == FPS_JUEGO) return;
     const double ahora = GetTime();
-    if (siguienteFrame > ahora) std::this_thread::sleep_for(std::chrono::duration<double>(siguienteFrame - ahora));
+    EntradaRetenida::retener();
+    for (double t = ahora; siguienteFrame > t; t = GetTime()) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::min(siguienteFrame - t, 1.0 / FPS_JUEGO)));
+        EntradaRetenida::sondear();
+    }
     siguienteFrame = std::max(siguienteFrame, ahora) + 1.0 / fpsObjetivo;
 #endif
 }
@@ -229,6 +236,7 @@ void Juego::paso() {
     seguirFoco();
     alternarPantallaCompleta();
     actualizar();
+    EntradaRetenida::olvidar();
     prepararDibujo();
     BeginDrawing();
     ClearBackground(BLACK);
@@ -262,7 +270,7 @@ void Juego::seguirFoco() {
 // F11 or Alt+Enter, on any screen: full screen, or back to the window size
 // of the options. The options' window-mode item follows.
 void Juego::alternarPantallaCompleta() {
-    if (!IsKeyPressed(KEY_F11) && !(IsKeyPressed(KEY_ENTER) && altAbajo())) return;
+    if (!EntradaRetenida::teclaPulsada(KEY_F11) && !(EntradaRetenida::teclaPulsada(KEY_ENTER) && altAbajo())) return;
     Ajustes& a = opciones.ajustes;
     a.screenMode = IsWindowFullscreen() ? 0 : 1;
     aplicarModoVentana(a.screenMode, a.resolution);
@@ -481,7 +489,7 @@ bool Juego::actualizarPausa() {
     }
     if (pidePausa()) {
         pausar(false);
-    } else if (IsKeyPressed(KEY_Q) || botonPulsado(0, GAMEPAD_BUTTON_MIDDLE_LEFT) ||
+    } else if (EntradaRetenida::teclaPulsada(KEY_Q) || botonPulsado(0, GAMEPAD_BUTTON_MIDDLE_LEFT) ||
                botonPulsado(1, GAMEPAD_BUTTON_MIDDLE_LEFT)) {
         // Quitting ends the game as losing it would, without the results.
         pausar(false);
@@ -494,7 +502,7 @@ bool Juego::actualizarPausa() {
 // P, ESC, or a pad's Start (in play player 2's Start joins first when it
 // can; paused, it resumes like the others).
 bool Juego::pidePausa() const {
-    return IsKeyPressed(KEY_P) || IsKeyPressed(KEY_ESCAPE) || startPulsado(0) ||
+    return EntradaRetenida::teclaPulsada(KEY_P) || EntradaRetenida::teclaPulsada(KEY_ESCAPE) || startPulsado(0) ||
            (startPulsado(1) && (pausado || !puedeUnirse()));
 }
 
@@ -537,7 +545,9 @@ void Juego::dibujarAviso() const {
     const int W = GetScreenWidth(), H = GetScreenHeight();
     const int s = std::max(10, H / 24);
     const int ancho = std::max(Letras::medir(aviso[0].c_str(), s), Letras::medir(aviso[1].c_str(), s)) + 2 * s;
-    const Rectangle caja{static_cast<float>((W - ancho) / 2), static_cast<float>(H / 2 - 2 * s),
+    // In the lower part of the window, clear of the round's banner in the
+    // middle and of the pause card above it.
+    const Rectangle caja{static_cast<float>((W - ancho) / 2), static_cast<float>(H - 5 * s),
                          static_cast<float>(ancho), static_cast<float>(4 * s)};
     DrawRectangleRec(caja, Fade(BLACK, 0.95f));
     DrawRectangleLinesEx(caja, 2, RED);
@@ -789,22 +799,26 @@ void Juego::dibujarPausa() const {
     const int W = anchoJuego(), H = altoJuego();
     DrawRectangle(0, 0, W, H, Fade(BLACK, 0.6f));
     const int s = std::max(10, H / 8);
+    // Above the middle, where the round's banner and the hurry-up stand.
+    const int y = H / 2 - 5 * s / 2;
     const LineaPistas teclas = lineaPausa(opciones.ajustes, familiaEnUso());
     const int t = std::max(8, H / 28);
+    const int yTeclas = y + 5 * s / 4;
     const int anchoTeclas = medirLinea(teclas, t);
     const int ancho = std::min(W, std::max(Letras::medir("PAUSE", s), anchoTeclas) + 2 * t);
-    const int arriba = H / 2 - s - t, alto = s + s / 2 + 10 * Letras::escala(t) + 2 * t;
+    const int arriba = y - t, alto = yTeclas + 10 * Letras::escala(t) + t - arriba;
     DrawRectangle((W - ancho) / 2, arriba, ancho, alto, Fade(BLACK, 0.9f));
-    Letras::dibujar("PAUSE", (W - Letras::medir("PAUSE", s)) / 2, H / 2 - s, s, RAYWHITE);
-    dibujarLinea(teclas, (W - anchoTeclas) / 2, H / 2 + s / 2, t, YELLOW, RAYWHITE);
+    Letras::dibujar("PAUSE", (W - Letras::medir("PAUSE", s)) / 2, y, s, RAYWHITE);
+    dibujarLinea(teclas, (W - anchoTeclas) / 2, yTeclas, t, YELLOW, RAYWHITE);
 }
 
 // "DEMO" and "INSERT COIN" over the level, blinking.
 void Juego::dibujarLetreroDemo() const {
     const int W = anchoJuego(), H = altoJuego();
     const int s = std::max(10, H / 10);
-    // Below the middle, clear of the round's own "ROUND 1" and "READY !".
-    const int y = H * 3 / 5;
+    // Above the middle, clear of the round's own "ROUND 1" and "READY !" and
+    // of the hurry-up.
+    const int y = H / 5;
     Letras::dibujarSobreMapa("DEMO", (W - Letras::medir("DEMO", s)) / 2, y, s, Fade(RAYWHITE, 0.85f));
     if (framesDemo / 30 % 2 == 0)
         Letras::dibujarSobreMapa("INSERT COIN", (W - Letras::medir("INSERT COIN", s / 2)) / 2, y + s + s / 4, s / 2, YELLOW);

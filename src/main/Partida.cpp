@@ -17,6 +17,7 @@ Partida::Partida()
       azar(semillaDelReloj()),
       jugador1Nuevo(jugador1),
       jugador2Nuevo(jugador2),
+      contadorVidaNuevo(contadorVida),
       aguaNueva({-100, -100, altoJuego() / 34.6f, 61.5f}, true, Recursos::textura("resources/agua.png"),
                 static_cast<int>(mapa.bloques.size())) {
     activar();
@@ -36,52 +37,21 @@ void Partida::activar() {
     usarReloj(&reloj);
 }
 
-std::uint64_t Partida::semillaDelReloj() { return static_cast<std::uint64_t>(std::time(nullptr)); }
+std::uint64_t Partida::semillaFija = 0;
+
+std::uint64_t Partida::semillaDelReloj() {
+    return semillaFija != 0 ? semillaFija : static_cast<std::uint64_t>(std::time(nullptr));
+}
 
 void Partida::empezar(int jugadores, std::uint64_t semilla, int nivelInicial) {
     azar.sembrar(semilla);
     reloj = RelojPartida{};
-    nivel = nivelInicial;
-    if (nivel != 1) cargarNivel(nivel);
-    rondaActiva = true;
-    terminada = completada = false;
-    renovarJugador(jugador1, jugador1Nuevo);
-    renovarJugador(jugador2, jugador2Nuevo);
-    GestorPompas& m = *mundo;
-    m.agua = aguaNueva;
-    m.agua.fijarCantidadBloques(static_cast<int>(mapa.bloques.size()));
-    m.rayos.clear();
-    m.estadoJ1 = m.estadoJ2 = EstadoJugador{};
-    m.cadenaJ1 = m.cadenaPreviaJ1 = m.cadenaJ2 = m.cadenaPreviaJ2 = 0;
-    m.tiempoPuntosJ1 = m.tiempoPuntosJ2 = 0;
-    m.posicionPuntos = Rectangle{};
-    poblarNivel(nivel);
+    reiniciar(nivelInicial);
     mundo->marcador.jugador1Activo = true;
     if (jugadores == 2) unirJugador2();
-    // Nothing the last game left on screen carries over (a round banner half
-    // shown, a level change half scrolled): a new game is the same from its
-    // seed whatever was played before it.
-    mapa.rondaActiva = mapa.cambiando = marco.cambiando = false;
-    mapa.framesCambio = marco.framesCambio = 0;
     mapa.mostrarRonda(nivel);
-    // Both fly in from the top-right corner to their spawn points.
-    jugador1.destino = {750, 50, 32, 32};
-    if (jugadores == 2) jugador2.destino = {750, 50, 32, 32};
-    for (Jugador* j : {&jugador1, &jugador2}) {
-        j->ultimoAncho = 800;
-        j->ultimoAlto = 450;
-        j->reiniciarAparicion();
-        j->nivel = nivel - 1;
-        j->rondaJefe = datosNivel(nivel).esJefe();
-    }
 }
 
-void Partida::cargarNivel(int n) {
-    const DatosNivel& datos = datosNivel(n);
-    marco.reiniciar(datos.ruta("bloque_grande.png"), n);
-    mapa.reiniciar(datos.ruta("bloque_pequeno.png"), datos.ruta("mapa.txt"));
-    mapa.musica.musicaJefe = datos.esJefe();
-}
 
 void Partida::unirJugador2() {
     mundo->marcador.jugador2Activo = true;
@@ -116,6 +86,7 @@ void Partida::fotograma(const Intencion& intencion1, const Intencion& intencion2
 void Partida::jugarNivel(const Intencion& intencion1, const Intencion& intencion2) {
     // The computer player decides its moves in its own update and keeps
     // reading the real "jump held", as bubbles always have.
+    soltarEnemigos();
     jugador1.tomarIntencion(intencion1);
     jugador2.tomarIntencion(intencion2);
     puntosInicioJ1 = mundo->marcador.puntosJ1;
@@ -164,14 +135,22 @@ void Partida::cambiarNivel(int n) {
     mundo->agua.fijarCantidadBloques(static_cast<int>(mapa.bloquesSiguientes.size()));
 }
 
-// The frame after a level change: level m's enemies start gliding in.
+// The frame after a level change: level m is played (the players fly to
+// their places while its map scrolls in); its enemies wait for the map.
 void Partida::prepararNivel(int m) {
     nivel = m;
     if (datosNivel(m).esJefe()) jugador1.rondaJefe = jugador2.rondaJefe = true;
-    crearEnemigosNivel(m);
+    enemigosEsperando = true;
     mundo->frutas.clear();
     rondaActiva = true;
     mapa.mostrarRonda(m);
+}
+
+// Level m's enemies start gliding in once its map stands where they play.
+void Partida::soltarEnemigos() {
+    if (!enemigosEsperando || mapa.cambiando) return;
+    enemigosEsperando = false;
+    crearEnemigosNivel(nivel);
 }
 
 // The boss is defeated: the results show every level cleared.
@@ -203,30 +182,47 @@ void Partida::actualizarJugador(Jugador& jugador) {
     }
 }
 
-void Partida::reiniciar() {
-    Marcador& m = mundo->marcador;
-    m.jugador1Activo = false;
-    reiniciarJugador(jugador1);
-    jugador2.rondaJefe = false;
-    if (m.jugador2Activo) {
-        m.jugador2Activo = false;
-        contadorVida.dosJugadores = false;
-        reiniciarJugador(jugador2);
+// The one way back to level 1: whatever the last game was doing (flying in,
+// scrolling to the next level, hurrying, dying, riding the water, between a
+// cleared level and the next), nothing of it is left for the next game.
+void Partida::reiniciar(int nivelInicial) {
+    nivel = nivelInicial;
+    rondaActiva = true;
+    enemigosEsperando = false;
+    terminada = completada = false;
+    puntosInicioJ1 = puntosInicioJ2 = 0;
+    renovarJugador(jugador1, jugador1Nuevo);
+    renovarJugador(jugador2, jugador2Nuevo);
+    // Both fly in from the top-right corner to their spawn points.
+    for (Jugador* j : {&jugador1, &jugador2}) {
+        j->destino = {750, 50, 32, 32};
+        j->ultimoAncho = 800;
+        j->ultimoAlto = 450;
+        j->reiniciarAparicion();
+        j->nivel = nivel - 1;
+        j->rondaJefe = datosNivel(nivel).esJefe();
     }
-    m.puntosJ1 = 0;
-    m.puntosJ2 = 0;
+    const bool aspecto = contadorVida.aspectoAlternativo;
+    contadorVida = contadorVidaNuevo;
+    contadorVida.aspectoAlternativo = aspecto;
+    const DatosNivel& datos = datosNivel(nivel);
+    marco.reiniciar(datos.ruta("bloque_grande.png"), nivel);
+    mapa.reiniciar(datos.ruta("bloque_pequeno.png"), datos.ruta("mapa.txt"));
+    mapa.musica.musicaJefe = datos.esJefe();
+    GestorPompas& m = *mundo;
+    m.marcador.jugador1Activo = m.marcador.jugador2Activo = false;
+    m.marcador.puntosJ1 = m.marcador.puntosJ2 = 0;
+    m.agua = aguaNueva;
+    m.agua.fijarCantidadBloques(static_cast<int>(mapa.bloques.size()));
+    m.rayos.clear();
     // Neither player is in the new game's world until it plays: what the last
     // game left there (a player's place, its death) must not steer enemies.
-    mundo->estadoJ1 = EstadoJugador{};
-    mundo->estadoJ2 = EstadoJugador{};
-    jugador1.nivel = jugador2.nivel = 0;
-    const DatosNivel& primero = datosNivel(1);
-    marco.reiniciar(primero.ruta("bloque_grande.png"), 1);
-    mapa.reiniciar(primero.ruta("bloque_pequeno.png"), primero.ruta("mapa.txt"));
-    mapa.musica.musicaJefe = false;
-    nivel = 1;
-    terminada = completada = false;
-    poblarPrimerNivel();
+    m.estadoJ1 = m.estadoJ2 = EstadoJugador{};
+    m.cadenaJ1 = m.cadenaPreviaJ1 = m.cadenaJ2 = m.cadenaPreviaJ2 = 0;
+    m.tiempoPuntosJ1 = m.tiempoPuntosJ2 = 0;
+    m.puntosVisiblesJ1 = m.puntosVisiblesJ2 = false;
+    m.posicionPuntos = Rectangle{};
+    poblarNivel(nivel);
 }
 
 void Partida::poblarNivel(int n) {
@@ -234,20 +230,6 @@ void Partida::poblarNivel(int n) {
     mundo->prepararNivel(datos.enemigosADerrotar, datos.limitePrisa);
     mundo->generador.establecerNivel(n - 1);
     crearEnemigosNivel(n);
-}
-
-// A player as a new game finds it: two lives, flying in again from the corner.
-void Partida::reiniciarJugador(Jugador& j) {
-    j.vidas = 2;
-    j.destino = {750, 50, 32, 32};
-    j.ultimoAncho = 800;
-    j.ultimoAlto = 450;
-    j.entrada = 2;
-    j.columna = 0;
-    j.animacion = 0;
-    j.muerto = j.muerteTerminada = false;
-    j.tamanoNormal = true;
-    j.rondaJefe = false;
 }
 
 void Partida::renovarJugador(Jugador& j, const Jugador& nuevo) {

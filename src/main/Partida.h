@@ -26,6 +26,7 @@ struct CopiaPartida {
     int modoEnemigos = 0;
     int nivel = 1;
     bool rondaActiva = true;
+    bool enemigosEsperando = false;
     bool terminada = false;
     bool completada = false;
     unsigned int puntosInicioJ1 = 0;
@@ -60,6 +61,8 @@ public:
     // The level in play (1 to 10, then the boss's).
     int nivel = 1;
     bool rondaActiva = true;
+    // The level's roster comes in once its map stands (the scroll is over).
+    bool enemigosEsperando = false;
     // Set by the frame that ends the game: lost, or won against the boss.
     bool terminada = false;
     bool completada = false;
@@ -81,12 +84,16 @@ public:
     bool enRonda() const { return !mundo->nivelTerminado && rondaActiva; }
     // One frame of play with what each player means to do.
     void avanzar(const Intencion& intencion1, const Intencion& intencion2);
-    // End of a game: everything back to level 1.
-    void reiniciar();
+    // End of a game, and the start of every game: everything back to level 1
+    // (or the level a tool starts on) as the program started it, the settings kept.
+    void reiniciar(int nivelInicial = 1);
     // The world of a new game: level 1's enemies, no bubble, no fruit.
     void poblarPrimerNivel() { poblarNivel(1); }
     void poblarNivel(int n);
+    // The clock's seconds, or semillaFija when it is not zero (tests that
+    // compare two games started by the keys).
     static std::uint64_t semillaDelReloj();
+    static std::uint64_t semillaFija;
 
     // A frame as the game plays it, without the picture: the play frame, then
     // what changes once per drawn frame (the level-change scroll among it).
@@ -113,14 +120,12 @@ private:
     void jugarNivel(const Intencion& intencion1, const Intencion& intencion2);
     void cambiarNivel(int n);
     void prepararNivel(int m);
+    void soltarEnemigos();
     void ganar();
     void avisarPrisa();
     void actualizarJugador(Jugador& jugador);
     bool perdida() const;
-    void reiniciarJugador(Jugador& jugador);
     void crearEnemigosNivel(int n);
-    // Level n's walls and map in place at once, without the scroll.
-    void cargarNivel(int n);
     // A player as built, with the settings it has now (keys, skin, sound,
     // the computer's hands).
     void renovarJugador(Jugador& jugador, const Jugador& nuevo);
@@ -129,5 +134,6 @@ private:
     // nothing of the last game (a stun, a blink, a stream) carries over.
     const Jugador jugador1Nuevo;
     const Jugador jugador2Nuevo;
+    const ContadorVida contadorVidaNuevo;
     Agua aguaNueva;
 };

@@ -114,7 +114,7 @@ void copiarEn(std::optional<T>& destino, const T& origen) {
 
 std::uint64_t Partida::huella() const {
     Huella h;
-    h.mezclar(azar.semilla, azar.estado, reloj.frames, modoEnemigos, nivel, rondaActiva, terminada, completada,
+    h.mezclar(azar.semilla, azar.estado, reloj.frames, modoEnemigos, nivel, rondaActiva, enemigosEsperando, terminada, completada,
               puntosInicioJ1, puntosInicioJ2, contadorVida.vidasJ1, contadorVida.vidasJ2, contadorVida.dosJugadores);
     sumar(h, jugador1);
     sumar(h, jugador2);
@@ -136,6 +136,7 @@ void Partida::guardar(CopiaPartida& copia) const {
     copia.modoEnemigos = modoEnemigos;
     copia.nivel = nivel;
     copia.rondaActiva = rondaActiva;
+    copia.enemigosEsperando = enemigosEsperando;
     copia.terminada = terminada;
     copia.completada = completada;
     copia.puntosInicioJ1 = puntosInicioJ1;
@@ -154,6 +155,7 @@ void Partida::restaurar(const CopiaPartida& copia) {
     modoEnemigos = copia.modoEnemigos;
     nivel = copia.nivel;
     rondaActiva = copia.rondaActiva;
+    enemigosEsperando = copia.enemigosEsperando;
     terminada = copia.terminada;
     completada = copia.completada;
     puntosInicioJ1 = copia.puntosInicioJ1;

@@ -33,6 +33,11 @@ void EntradaIniciales::empezar(int jugador_, unsigned int puntos_, const std::st
 }
 
 bool EntradaIniciales::actualizar() {
+    // ESC signs with the letters as they stand.
+    if (IsKeyPressed(KEY_ESCAPE)) {
+        posicion = 3;
+        return true;
+    }
     if (--framesRestantes <= 0) {
         agotado = true;
         return true;

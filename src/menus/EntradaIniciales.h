@@ -16,7 +16,8 @@ public:
     using Teclas = TeclasJugador;
 
     void empezar(int jugador, unsigned int puntos, const std::string& propuestas, Teclas teclas);
-    // One frame; true once the third letter is confirmed or time is up.
+    // One frame; true once the third letter is confirmed, ESC is pressed
+    // (the letters as they stand) or time is up.
     bool actualizar();
     void dibujar() const;
 

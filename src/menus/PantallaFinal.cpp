@@ -46,6 +46,12 @@ PantallaFinal::PantallaFinal(std::int32_t duracionFase_, int divisorSuperior, in
 }
 
 bool PantallaFinal::actualizar() {
+    // ESC skips what is left of the screen.
+    if (IsKeyPressed(KEY_ESCAPE)) {
+        contadorFrames = 0;
+        mostrarGameOver = false;
+        return true;
+    }
     contadorFrames += 1;
     const auto fase = static_cast<std::uint32_t>(duracionFase);
     if (contadorFrames < fase && !muteMusic) UpdateMusicStream(*musicaFinal);

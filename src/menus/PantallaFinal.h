@@ -37,7 +37,7 @@ public:
     float divisorTexto = 0;
     std::string textoFinal = "GAME OVER";
 
-    // One frame; true on the frame the screen is over.
+    // One frame; true on the frame the screen is over (ESC ends it at once).
     bool actualizar();
     void dibujar() const;
 

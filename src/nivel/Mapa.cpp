@@ -166,13 +166,16 @@ void Mapa::reiniciar(const std::string& rutaTextura, const std::string& rutaMapa
     colocarBloques(bloquesSiguientes);
     textura = texturaSiguiente;
     texturaPlana = texturaPlanaSiguiente;
-    // A game quit during a level change leaves no scroll to the next one.
-    desplazamiento = 0;
-    cambiando = false;
-    framesCambio = 0;
-    // As the map is built: no next level waiting.
     bloques = std::move(bloquesSiguientes);
     bloquesSiguientes.clear();
+    // Nothing of a change or a banner under way is left.
+    cambiando = false;
+    desplazamiento = 0;
+    framesCambio = 0;
+    rondaVisible = rondaActiva = false;
+    contadorRonda = 0;
+    textoRonda.clear();
+    musica.reiniciar();
 }
 
 void Mapa::cambiarNivel(const std::string& rutaTextura, const std::string& rutaMapa) {
@@ -201,22 +204,23 @@ void Mapa::avanzarRonda() {
     if (contadorRonda >= RONDA_TERMINA) rondaVisible = rondaActiva = false;
 }
 
-// A block is tiled column by column from its top edge. A first-row block's top
-// already lies four of its heights above the playfield, so four more tiles fill
-// it down to the playfield; `filasExtraSuelo` more tiles hang below a last-row
-// block (during a change its extension below the window scrolls into view).
+// A block is tiled column by column from its top edge. At rest a first-row
+// block's top already lies four of its heights above the playfield, so four
+// more tiles fill it down to the playfield (the band above hides them). While
+// a level scrolls in (soloPropias) every block shows just its own rows, so the
+// old floor and the new ceiling keep their thickness as they cross the window.
 void Mapa::dibujarBloques(const std::vector<Bloque>& lista, const escenario::Baldosa& baldosa,
-                          double desplazarY, int filasExtraSuelo) const {
+                          double desplazarY, bool soloPropias) const {
     const float W = static_cast<float>(anchoJuego());
     const float r = altoFila();
     const float c = W * (1.0f / COLUMNAS);
     const float escala = estiloPlano ? 1.0f : ESCALA_25D;
     for (const Bloque& b : lista) {
-        long long filas = b.alto;
-        if (b.fila == 1.0f) filas += 4;
-        if (b.fila == static_cast<float>(FILAS)) filas += filasExtraSuelo;
-        const Rectangle ultimo = escenario::dibujarMosaico(baldosa, b.izquierda, b.arriba + desplazarY, b.ancho,
-                                                           filas, {c, r}, {c * escala, r * escala});
+        const bool techo = b.fila == 1.0f;
+        const long long filas = static_cast<long long>(b.alto) + (techo && !soloPropias ? 4 : 0);
+        const double arriba = b.arriba + (techo && soloPropias ? 4.0 * b.alto * r : 0.0);
+        const Rectangle ultimo =
+            escenario::dibujarMosaico(baldosa, b.izquierda, arriba + desplazarY, b.ancho, filas, {c, r}, {c * escala, r * escala});
         if (ultimo.width > 0) destino = ultimo;
     }
 }
@@ -266,20 +270,20 @@ void Mapa::dibujarEncima() const {
 void Mapa::dibujar() const {
     const escenario::Baldosa actual = escenario::elegir(estiloPlano, textura, texturaPlana, origen, origenPlano);
     if (!cambiando) {
-        dibujarBloques(bloques, actual, 0, 0);
+        dibujarBloques(bloques, actual, 0, false);
         dibujarBandaSuperior();
     } else {
         const float H = static_cast<float>(altoJuego());
         const float r = altoFila();
         const escenario::Baldosa siguiente =
             escenario::elegir(estiloPlano, texturaSiguiente, texturaPlanaSiguiente, origen, origenPlano);
-        dibujarBloques(bloques, actual, -static_cast<double>(desplazamiento), 2);
+        dibujarBloques(bloques, actual, -static_cast<double>(desplazamiento), false);
         // The next level starts six rows below the window and arrives at its
         // own place when the scroll is complete.
         dibujarBloques(bloquesSiguientes, siguiente,
                        static_cast<double>(H - margenInferiorActual() - margenSuperiorActual()) + 6.0 * r -
                            desplazamiento,
-                       0);
+                       true);
         dibujarBandaSuperior();
     }
     dibujarRonda();

@@ -26,6 +26,8 @@ public:
 
     // Once per play frame: block geometry and the banner's clock.
     void actualizar();
+    // Another level's blocks in place at once, with no change, banner,
+    // hurry-up or boss music left from before.
     void reiniciar(const std::string& rutaTextura, const std::string& rutaMapa);
     // Starts scrolling to the next level (ignored while one scrolls). The game
     // keeps colliding with the current blocks until the scroll ends.
@@ -78,7 +80,7 @@ public:
 
 private:
     void dibujarBloques(const std::vector<Bloque>& lista, const escenario::Baldosa& baldosa, double desplazarY,
-                        int filasExtraSuelo) const;
+                        bool soloPropias) const;
     void dibujarBandaSuperior() const;
     void dibujarRonda() const;
     float altoFila() const;  // one row of the 26-row grid

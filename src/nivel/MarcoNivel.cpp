@@ -67,17 +67,16 @@ void MarcoNivel::reiniciar(const std::string& rutaTextura, int nivel) {
     jefeSiguiente = datosNivel(nivel).esJefe();
     textura = texturaSiguiente;
     texturaPlana = texturaPlanaSiguiente;
-    // A game quit during a level change leaves no scroll to the next one.
-    desplazamiento = 0;
     cambiando = false;
+    desplazamiento = 0;
     framesCambio = 0;
     textoNivel = textoSiguiente;
     jefe = jefeSiguiente;
 }
 
 // One wall: 13 blocks at rest; during a change the current wall's 14 blocks
-// followed without a gap by the next wall's 15, moved up by the scroll, with
-// the band above the playfield blacked out afterwards.
+// followed without a gap by the next wall's 15, moved up by the scroll. The
+// band above the playfield is blacked out afterwards (tapar).
 void MarcoNivel::dibujarPared(float x) const {
     const float W = static_cast<float>(anchoJuego());
     const float T = escenario::margenActual(divisorSuperior);
@@ -98,18 +97,27 @@ void MarcoNivel::dibujarPared(float x) const {
     escenario::dibujarMosaico(actual, x, y0, 1, BLOQUES_ACTUALES_EN_CAMBIO, paso, tamano);
     destino = escenario::dibujarMosaico(siguiente, x, y0 + BLOQUES_ACTUALES_EN_CAMBIO * static_cast<double>(g), 1,
                               BLOQUES_SIGUIENTES_EN_CAMBIO, paso, tamano);
-    DrawRectangle(static_cast<int>(x), 0, static_cast<int>(w), static_cast<int>(T), BLACK);
 }
 
-void MarcoNivel::dibujarNumero() const {
+void MarcoNivel::tapar(float x) const {
+    if (!cambiando) return;
+    const float W = static_cast<float>(anchoJuego());
+    DrawRectangle(static_cast<int>(x), 0, static_cast<int>(W * 0.0625f),
+                  static_cast<int>(escenario::margenActual(divisorSuperior)), BLACK);
+}
+
+// A level's number at the top of its own left wall: during a change the old
+// one leaves with the old wall and the next one comes up with the next wall,
+// to stand where the old one stood when the scroll is over.
+void MarcoNivel::dibujarNumero(const std::string& texto, bool sinNumero, float desplazarY) const {
     // The boss level has no number.
-    if (jefe) return;
+    if (sinNumero) return;
     const float W = static_cast<float>(anchoJuego());
     const float w = W * 0.0625f;
     const int tamano = static_cast<int>(altoBloque());
-    const int m = Letras::medir(textoNivel.c_str(), tamano);
-    Letras::dibujarSobreMapa(textoNivel.c_str(), static_cast<int>(w * 0.5f - m * 0.5f),
-             static_cast<int>(escenario::margenActual(divisorSuperior)), tamano, RAYWHITE);
+    const int m = Letras::medir(texto.c_str(), tamano);
+    Letras::dibujarSobreMapa(texto.c_str(), static_cast<int>(w * 0.5f - m * 0.5f),
+                             static_cast<int>(escenario::margenActual(divisorSuperior) + desplazarY), tamano, RAYWHITE);
 }
 
 void MarcoNivel::avanzarCambio() {
@@ -126,10 +134,17 @@ void MarcoNivel::terminarCambio() {
 
 void MarcoNivel::dibujarIzquierda() const {
     dibujarPared(0);
-    dibujarNumero();
+    if (!cambiando) {
+        dibujarNumero(textoNivel, jefe, 0);
+        return;
+    }
+    dibujarNumero(textoNivel, jefe, -desplazamiento);
+    dibujarNumero(textoSiguiente, jefeSiguiente, BLOQUES_RECORRIDO * altoBloque() - desplazamiento);
+    tapar(0);
 }
 
 void MarcoNivel::dibujarDerecha() const {
     const float W = static_cast<float>(anchoJuego());
     dibujarPared(W - W * 0.0625f);
+    tapar(W - W * 0.0625f);
 }

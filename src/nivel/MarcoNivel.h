@@ -15,7 +15,7 @@ public:
     void calcularMarco();
     // Starts scrolling to the next level's frame (ignored while one scrolls).
     void cambiarNivel(const std::string& rutaTextura, int nivel);
-    // Puts another level's frame in place at once.
+    // Puts another level's frame in place at once, ending any change.
     void reiniciar(const std::string& rutaTextura, int nivel);
 
     // A level change counts drawn frames: one step before a drawn frame
@@ -64,5 +64,7 @@ public:
 private:
     float altoBloque() const;  // one wall block: two map rows
     void dibujarPared(float x) const;
-    void dibujarNumero() const;
+    // The band above the playfield over a wall, while a change scrolls.
+    void tapar(float x) const;
+    void dibujarNumero(const std::string& texto, bool sinNumero, float desplazarY) const;
 };

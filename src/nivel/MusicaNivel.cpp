@@ -101,6 +101,13 @@ void MusicaNivel::pasoMusica() {
     jefePrevio = musicaJefe;
 }
 
+void MusicaNivel::reiniciar() {
+    musicaPrisa = musicaJefe = false;
+    avisoVisible = avisoActivo = false;
+    contadorAviso = 0;
+    indiceParpadeo = 0;
+}
+
 void MusicaNivel::pasoAviso() {
     if (!avisoActivo) return;
     ++contadorAviso;

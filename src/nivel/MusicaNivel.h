@@ -21,6 +21,9 @@ public:
     // The hurry-up: ghost sound (unless sound is off), warning and hurry track.
     // A new release while the warning shows changes nothing.
     void iniciarAviso();
+    // A new game: the ordinary track from the next music step on, no
+    // warning.
+    void reiniciar();
     // The track that plays stops where it is (true) and goes on from there
     // (false).
     void pausar(bool pausa);

@@ -262,15 +262,15 @@ TEST(TablaResoluciones, IndiceFueraDeLaTablaDaLaPrimeraEntrada) {
 TEST_F(AjustesTest, SinConfigIniGuardarCreaLasSeccionesEnOrden) {
     ASSERT_TRUE(guardarAjustes(ajustesCompletos(), carpeta.ruta("config.ini")));
     EXPECT_EQ(carpeta.leer("config.ini"),
-              "[p1]\r\nleft=74\r\nright=76\r\njump=73\r\nspit=75\r\n"
-              "[p2]\r\nleft=263\r\nright=262\r\njump=265\r\nspit=264\r\n"
-              "[global]\r\nplay1=291\r\nplay2=292\r\ncoin=290\r\nia_mode=0\r\nalt_skins=1\r\n"
-              "map_2d=0\r\ngame_mode=1\r\npartner=1\r\n"
+              "[P1]\r\nleft=74\r\nright=76\r\njump=73\r\nspit=75\r\n"
+              "[P2]\r\nleft=263\r\nright=262\r\njump=265\r\nspit=264\r\n"
+              "[global]\r\nplay1=291\r\nplay2=292\r\ncoin=290\r\nIA_mode=0\r\nalt_skins=1\r\n"
+              "map_2d=0\r\nGame_mode=1\r\npartner=1\r\n"
               "[screen]\r\nscreen_mode=2\r\nresolution=4\r\n"
               "[sound]\r\nmute_music=1\r\nalt_music=0\r\nvolumen=3\r\nmute_effects=0\r\n"
               "[gamepad]\r\np1_jump=8\r\np1_spit=5\r\np1_start=16\r\np1_coin=14\r\n"
               "p2_jump=1\r\np2_spit=2\r\np2_start=3\r\np2_coin=17\r\n"
-              "[language]\r\nlanguage=0\r\n[assists]\r\ngame_speed=0\r\nflashes=0");
+              "[language]\r\nlanguage=0\r\n[assists]\r\ngame_speed=0\r\nflashes=0\r\n");
     EXPECT_EQ(leer(""), ajustesCompletos());
 }
 
@@ -289,13 +289,13 @@ TEST_F(AjustesTest, GuardarFusionaConservandoElRecord) {
               "[Sound]\r\nVolumen = 9\r\nmute_music=0\r\nalt_music=0\r\nmute_effects=0\r\n"
               // the file's last line break, then the sections it lacked
               "\r\n"
-              "[p2]\r\nleft=65\r\nright=68\r\njump=87\r\nspit=83\r\n"
-              "[global]\r\nplay1=49\r\nplay2=50\r\ncoin=53\r\nia_mode=0\r\nalt_skins=0\r\n"
-              "map_2d=0\r\ngame_mode=0\r\npartner=1\r\n"
+              "[P2]\r\nleft=65\r\nright=68\r\njump=87\r\nspit=83\r\n"
+              "[global]\r\nplay1=49\r\nplay2=50\r\ncoin=53\r\nIA_mode=0\r\nalt_skins=0\r\n"
+              "map_2d=0\r\nGame_mode=0\r\npartner=1\r\n"
               "[screen]\r\nscreen_mode=0\r\nresolution=0\r\n"
               "[gamepad]\r\np1_jump=7\r\np1_spit=6\r\np1_start=15\r\np1_coin=13\r\n"
               "p2_jump=7\r\np2_spit=6\r\np2_start=15\r\np2_coin=13\r\n"
-              "[language]\r\nlanguage=0\r\n[assists]\r\ngame_speed=0\r\nflashes=0");
+              "[language]\r\nlanguage=0\r\n[assists]\r\ngame_speed=0\r\nflashes=0\r\n");
     EXPECT_EQ(leer(""), a);
 }
 

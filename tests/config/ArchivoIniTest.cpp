@@ -131,7 +131,7 @@ TEST_F(ArchivoIniTest, LeeSeccionYClaveNormalizadasConValorRecortado) {
     DocumentoIni documento;
     ASSERT_TRUE(ArchivoIni(ruta()).leer(documento));
     ASSERT_EQ(documento.tamano(), 1u);
-    EXPECT_EQ(documento.begin()->first, "global");
+    EXPECT_EQ(documento.begin()->first, "Global");
     EXPECT_EQ(documento.seccion("global").valor("key"), "Value");
 }
 
@@ -156,7 +156,7 @@ TEST_F(ArchivoIniTest, LeeSegunLasReglasDeCadaLinea) {
 
     std::vector<std::string> secciones;
     for (const auto& par : documento) secciones.push_back(par.first);
-    EXPECT_EQ(secciones, (std::vector<std::string>{"a", "b", ""}));
+    EXPECT_EQ(secciones, (std::vector<std::string>{"A", "b", ""}));
 
     // A repeated key keeps its first position and takes the last value.
     std::vector<std::string> claves;
@@ -258,7 +258,7 @@ TEST_F(ArchivoIniTest, ArchivoNuevoTieneLaFormaGenerada) {
     documento.seccion("Vacia");
     documento.seccion("x").valor("a=b") = "c";
     ASSERT_TRUE(ArchivoIni(ruta()).escribir(documento));
-    EXPECT_EQ(bytesDe(), "[p1]\r\nleft=263\r\nright=262\r\n[vacia]\r\n[x]\r\na\\=b=c");
+    EXPECT_EQ(bytesDe(), "[P1]\r\nLeft=263\r\nright=262\r\n[Vacia]\r\n[x]\r\na\\=b=c\r\n");
 
     DocumentoIni releido;
     ASSERT_TRUE(ArchivoIni(ruta()).leer(releido));
@@ -279,7 +279,7 @@ TEST_F(ArchivoIniTest, ArchivoExistenteDeCeroBytesRecibeLaFormaGenerada) {
                              d.seccion("a").valor("k") = "1";
                              d.seccion("b");
                          }),
-              "[a]\r\nk=1\r\n[b]");
+              "[a]\r\nk=1\r\n[b]\r\n");
 }
 
 TEST_F(ArchivoIniTest, ArchivoNuevoRespetaLaMascaraYElViejoConservaSusPermisos) {
@@ -348,7 +348,7 @@ TEST_F(ArchivoIniTest, SoloCambiaLaLineaDelValorCambiado) {
               "spit =   17\r\n"
               "\r\n"
               "[Sound]\r\n"
-              "volumen = 5");
+              "volumen = 5\r\n");
 }
 
 // The settings writer and the score writer each read the whole file, change
@@ -375,7 +375,7 @@ TEST_F(ArchivoIniTest, FusionConservaOtrasSeccionesYClavesDesconocidas) {
               "[p1]\r\n"
               "left = 65\r\n"
               "mystery = abc\r\n"
-              "spit=32\r\n"
+              "Spit=32\r\n"
               "a\\=b=1\r\n"
               "; end of p1\r\n"
               "\r\n"
@@ -384,15 +384,15 @@ TEST_F(ArchivoIniTest, FusionConservaOtrasSeccionesYClavesDesconocidas) {
               "[Extra]\r\n"
               "foo=bar\r\n"
               "\r\n"
-              "[nueva]\r\n"
-              "clave=valor\r\n"
-              "[vacia]");
+              "[Nueva]\r\n"
+              "Clave=valor\r\n"
+              "[vacia]\r\n");
 }
 
 TEST_F(ArchivoIniTest, ClaveNuevaEnSeccionSinClavesVaTrasLaCabecera) {
     EXPECT_EQ(reescribir("[a]\n; comment\n[b]\nx=1",
                          [](DocumentoIni& d) { d.seccion("a").valor("k") = "v"; }),
-              "[a]\r\nk=v\r\n; comment\r\n[b]\r\nx=1");
+              "[a]\r\nk=v\r\n; comment\r\n[b]\r\nx=1\r\n");
 }
 
 TEST_F(ArchivoIniTest, SeccionesYClavesQuitadasDesaparecen) {
@@ -428,7 +428,7 @@ TEST_F(ArchivoIniTest, CabeceraRepetidaRecibeLasClavesNuevasUnaSolaVez) {
                              d.seccion("a").valor("x") = "5";
                              d.seccion("a").valor("z") = "3";
                          }),
-              "[a]\r\nx=5\r\nz=3\r\n[b]\r\n[A]\r\ny=2");
+              "[a]\r\nx=5\r\nz=3\r\n[b]\r\n[A]\r\ny=2\r\n");
     DocumentoIni releido;
     ASSERT_TRUE(ArchivoIni(ruta()).leer(releido));
     EXPECT_EQ(releido.seccion("a").tamano(), 3u);
@@ -437,7 +437,7 @@ TEST_F(ArchivoIniTest, CabeceraRepetidaRecibeLasClavesNuevasUnaSolaVez) {
 TEST_F(ArchivoIniTest, MarcaBomSeConservaAlReescribir) {
     EXPECT_EQ(reescribir("\xEF\xBB\xBF[a]\nk=1",
                          [](DocumentoIni& d) { d.seccion("a").valor("k") = "2"; }),
-              "\xEF\xBB\xBF[a]\r\nk=2");
+              "\xEF\xBB\xBF[a]\r\nk=2\r\n");
 }
 
 // ---------------------------------------------------------------- failures

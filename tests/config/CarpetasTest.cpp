@@ -129,7 +129,7 @@ TEST(Carpetas, ElPrimerGuardadoCreaLaCarpeta) {
     DocumentoIni documento;
     documento.seccion("score").valor("high_score") = "120";
     ASSERT_TRUE(ArchivoIni(ruta).escribir(documento));
-    EXPECT_EQ(t.leer("home/.config/spumora/config.ini"), "[score]\r\nhigh_score=120");
+    EXPECT_EQ(t.leer("home/.config/spumora/config.ini"), "[score]\r\nhigh_score=120\r\n");
     struct stat info {};
     ASSERT_EQ(stat(t.ruta("home/.config/spumora").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);

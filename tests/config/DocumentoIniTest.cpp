@@ -44,11 +44,11 @@ TEST(DocumentoIni, RecorreEnOrdenDeInsercionConNombresGuardados) {
 
     std::vector<std::string> secciones;
     for (const auto& par : documento) secciones.push_back(par.first);
-    EXPECT_EQ(secciones, (std::vector<std::string>{"sound", "p1"}));
+    EXPECT_EQ(secciones, (std::vector<std::string>{"Sound", "P1"}));
 
     std::vector<std::string> claves;
     for (const auto& par : documento.seccion("p1")) claves.push_back(par.first + "=" + par.second);
-    EXPECT_EQ(claves, (std::vector<std::string>{"b=2", "a=1"}));
+    EXPECT_EQ(claves, (std::vector<std::string>{"b=2", "A=1"}));
     EXPECT_EQ(documento.seccion("sound").valor("volumen"), "7");
 }
 
@@ -83,7 +83,7 @@ TEST(DocumentoIni, ListasLargasEncuentranCadaNombre) {
         int numero = 0;
         for (const auto& par : *lista) {
             const std::string clave = "k" + std::to_string(numero);
-            ASSERT_EQ(par.first, clave);
+            ASSERT_EQ(par.first, "K" + std::to_string(numero));
             ASSERT_EQ(lista->posicion(clave), static_cast<std::size_t>(numero));
             ASSERT_EQ(*lista->buscar(clave), std::to_string(numero));
             ++numero;

@@ -85,7 +85,7 @@ protected:
 static std::string conTablaInicial(const std::string& archivo, const std::string& primera) {
     return archivo + "\r\n[high_scores]\r\n1=" + primera +
            "\r\n2=SPU 30000\r\n3=MOR 20000\r\n4=ROS 15000\r\n5=BOL 10000\r\n6=FAN 8000\r\n7=BLA 6000"
-           "\r\n8=ROB 5000\r\n9=BOS 4000\r\n10=GLO 3000";
+           "\r\n8=ROB 5000\r\n9=BOS 4000\r\n10=GLO 3000\r\n";
 }
 
 TEST_F(FlujoArcade, MonedasEnElTitulo) {

@@ -6,8 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "comun/EntradaRetenida.h"
 #include "comun/Reloj.h"
 #include "harness/BotonCerrar.h"
+#include "harness/LugarX11.h"
 #include "main/PartidaEnCarpeta.h"
 
 namespace {
@@ -36,10 +38,25 @@ struct Foto {
 bool focoDePrueba = true;
 bool leerFocoDePrueba() { return focoDePrueba; }
 
+// Reads of the input between two slow frames: the n-th read after a tap is
+// asked presses, the next one releases.
+std::function<void(bool abajo)> tocarEntreLecturas;
+int lecturasHastaElToque = -1;
+void leerConToque() {
+    PollInputEvents();
+    if (lecturasHastaElToque < 0 || !tocarEntreLecturas) return;
+    if (lecturasHastaElToque == 1) tocarEntreLecturas(true);
+    if (lecturasHastaElToque == 0) tocarEntreLecturas(false);
+    --lecturasHastaElToque;
+}
+
 class Pausa : public PartidaEnCarpeta {
 protected:
     void TearDown() override {
         Juego::lectorFoco = [] { return true; };
+        Juego::ritmoPropio = false;
+        EntradaRetenida::leerEntrada = PollInputEvents;
+        tocarEntreLecturas = nullptr;
         PartidaEnCarpeta::TearDown();
     }
 
@@ -137,6 +154,58 @@ TEST_F(Pausa, EscYStartPausanYQVuelveAlTitulo) {
     EXPECT_EQ(juego->mundo->marcador.record, 987650u) << "stored";
 }
 
+// Paused, or without the focus, the game draws a few frames a second but
+// reads the keys and pads at the full rate: a tap that goes down and up
+// between two drawn frames resumes play, every time, by P, ESC or Start.
+TEST_F(Pausa, UnToqueEntreDosFotogramasLentosReanuda) {
+    MandoVirtual mando;
+    struct Caso {
+        const char* nombre;
+        bool foco;
+        std::function<void(bool)> tocar;
+    };
+    const auto tecla = [](int codigo) {
+        return [codigo](bool abajo) { abajo ? entrada::pulsar(codigo) : entrada::soltar(codigo); };
+    };
+    const Caso casos[] = {
+        {"P", true, tecla(KEY_P)},
+        {"ESC", true, tecla(KEY_ESCAPE)},
+        {"Start", true, [&mando](bool abajo) { abajo ? mando.pulsar(GAMEPAD_BUTTON_MIDDLE_RIGHT) : mando.soltar(GAMEPAD_BUTTON_MIDDLE_RIGHT); }},
+        {"P without the focus", false, tecla(KEY_P)},
+    };
+    constexpr int TOQUES = 8;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        arrancar();
+        empezarConTeclado();
+        focoDePrueba = caso.foco;
+        Juego::lectorFoco = leerFocoDePrueba;
+        Juego::ritmoPropio = true;
+        EntradaRetenida::leerEntrada = leerConToque;
+        tocarEntreLecturas = caso.tocar;
+        juego->paso();  // without the focus, play pauses by itself
+        int reanudadas = 0;
+        for (int toque = 0; toque < TOQUES; ++toque) {
+            if (!juego->pausado) this->tecla(KEY_P);
+            ASSERT_TRUE(juego->pausado);
+            juego->paso();
+            ASSERT_EQ(juego->fpsObjetivo, caso.foco ? Juego::FPS_PAUSA : Juego::FPS_SIN_FOCO);
+            lecturasHastaElToque = 2;
+            for (int f = 0; f < 5 && juego->pausado; ++f) juego->paso();
+            reanudadas += !juego->pausado;
+            // A press read by the frame's own read resumes at full rate, where
+            // there are no reads between frames to release it.
+            if (lecturasHastaElToque == 0) caso.tocar(false);
+            lecturasHastaElToque = -1;
+            ventana::frameVacio();
+        }
+        EXPECT_EQ(reanudadas, TOQUES);
+        Juego::ritmoPropio = false;
+        Juego::lectorFoco = [] { return true; };
+        SetTargetFPS(0);
+    }
+}
+
 // Losing the focus in play pauses and drops to a few frames a second; the
 // focus back restores the rate, and the pause waits for the player. On the
 // title only the rate changes.
@@ -197,6 +266,26 @@ TEST_F(Pausa, F11YAltEnterAlternanLaPantallaCompleta) {
     EXPECT_EQ(GetScreenWidth(), 800);
     EXPECT_EQ(juego->opciones.elementoOpcion(OPCION_MODO_VENTANA).texto, "Window mode: Windowed");
     EXPECT_FALSE(carpeta.existe("config.ini")) << "nothing saved";
+}
+
+// Without a window manager (as on the tests' virtual screen) nobody moves a
+// window: F11 puts the full-size window at the monitor's corner, wherever the
+// window stood, so all of it is on the monitor.
+TEST_F(Pausa, F11PoneLaVentanaEnteraEnElMonitor) {
+    arrancar();
+    SetWindowPosition(300, 200);
+    frames(2);
+    tecla(KEY_F11);
+    frames(2);
+    ASSERT_TRUE(IsWindowFullscreen());
+    ventana::LugarX11 lugar, pantalla;
+    ASSERT_TRUE(ventana::lugarVentanaX11(lugar, pantalla));
+    EXPECT_GE(lugar.x, pantalla.x);
+    EXPECT_GE(lugar.y, pantalla.y);
+    EXPECT_LE(lugar.x + lugar.ancho, pantalla.x + pantalla.ancho) << "the window hangs off the right side";
+    EXPECT_LE(lugar.y + lugar.alto, pantalla.y + pantalla.alto) << "the window hangs off the bottom";
+    tecla(KEY_F11);
+    EXPECT_FALSE(IsWindowFullscreen());
 }
 
 // ESC on the title asks first, saying so in the hint line; a second press

@@ -141,6 +141,31 @@ TEST_F(RecordsYDemo, LosPuntosSeGuardanAntesDeReiniciarLaPartida) {
     EXPECT_NE(archivo.find("2=SPU 30000"), std::string::npos) << archivo;
 }
 
+// ESC skips the end screen at once, and on the initials signs with the
+// letters as they stand: those chosen, and the offered ones after them.
+TEST_F(RecordsYDemo, EscPasaALaPantallaSiguienteYGuardaLasIniciales) {
+    arrancar();
+    juego->creditos.creditos = 1;
+    tecla(juego->teclaJugar1);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_NIVEL_1);
+    juego->mundo->sumarPuntos(true, 45000);
+    juego->pantallaFinal.nivelAlcanzado = 1;
+    juego->estadoJuego = ESTADO_FINAL;
+    frames(2);
+    tecla(KEY_ESCAPE);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_INICIALES) << "the end screen is skipped";
+    tecla(KEY_RIGHT);
+    tecla(KEY_ENTER);
+    tecla(KEY_RIGHT);
+    tecla(KEY_RIGHT);
+    tecla(KEY_ESCAPE);
+    ASSERT_EQ(juego->estadoJuego, ESTADO_RECORDS) << "the initials are signed";
+    EXPECT_EQ(juego->records.entradas[0].iniciales, "BCA");
+    EXPECT_EQ(juego->ultimasIniciales, "BCA");
+    const std::string archivo = carpeta.leer("config.ini");
+    EXPECT_NE(archivo.find("1=BCA 45000"), std::string::npos) << archivo;
+}
+
 // A score below the table goes straight to the table, which a key leaves.
 TEST_F(RecordsYDemo, SinPuestoLaTablaSeMuestraYUnaTeclaLaDeja) {
     carpeta.escribir("config.ini", "[score]\nhigh_score=30000\n");

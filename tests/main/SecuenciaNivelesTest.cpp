@@ -4,6 +4,7 @@
 // hurry-up with its chaser and warning.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -130,11 +131,12 @@ TEST_F(SecuenciaNiveles, UnaPartidaGanadaDelNivel1AlJefeYDeVueltaAlTitulo) {
         for (const TramoAgua& t : m.agua.tramos)
             EXPECT_EQ(t.cantidadBloques, static_cast<int>(j.mapa.bloquesSiguientes.size()));
 
-        // One frame later: the next roster glides in and the banner is armed.
+        // One frame later: the banner is armed; the next roster waits for
+        // its map to stand.
         j.paso();
         EXPECT_EQ(j.estadoJuego, n + 1);
         EXPECT_TRUE(j.partida.rondaActiva);
-        EXPECT_EQ(tiposEnemigos(), tiposRoster(n + 1));
+        EXPECT_TRUE(m.enemigos.empty());
         EXPECT_TRUE(m.frutas.empty());
         EXPECT_EQ(j.mapa.textoRonda,
                   n + 1 == NIVEL_JEFE ? "BOSS ROUND\nREADY !" : "ROUND " + std::to_string(n + 1) + "\nREADY !");
@@ -143,10 +145,16 @@ TEST_F(SecuenciaNiveles, UnaPartidaGanadaDelNivel1AlJefeYDeVueltaAlTitulo) {
         // The wall shows the new number only once the scroll is over.
         ventana::correrFrames(j, 60);
         EXPECT_EQ(j.marco.textoNivel, std::to_string(n));
+        EXPECT_TRUE(m.enemigos.empty()) << "no enemy over the old map";
         ventana::correrFrames(j, 80);
         EXPECT_FALSE(j.mapa.cambiando);
         EXPECT_EQ(j.marco.textoNivel, std::to_string(n + 1));
         EXPECT_EQ(j.mapa.bloques.size(), Mapa::leerMapa(datosNivel(n + 1).ruta("mapa.txt")).size());
+        // (The boss's own bottles follow its roster.)
+        const std::vector<int> roster = tiposRoster(n + 1);
+        std::vector<int> tipos = tiposEnemigos();
+        tipos.resize(std::min(tipos.size(), roster.size()));
+        EXPECT_EQ(tipos, roster) << "the roster glides in once the map stands";
         if (n == 9) ventana::guardarCaptura("nivel_10");
     }
     ventana::guardarCaptura("nivel_jefe");

@@ -113,7 +113,7 @@ TEST_F(OpcionesEnElJuego, CambiosGuardadosConEnterSiguenEnElSiguienteArranque) {
     EXPECT_FALSE(juego->mapa.estiloPlano);
     const std::string guardado = carpeta.leer("config.ini");
     EXPECT_EQ(guardado.rfind(record, 0), 0u) << guardado;
-    EXPECT_NE(guardado.find("[p1]\r\nleft=74\r\n"), std::string::npos) << guardado;
+    EXPECT_NE(guardado.find("[P1]\r\nleft=74\r\n"), std::string::npos) << guardado;
 
     // The next start, from a window of another size.
     juego.reset();

@@ -118,19 +118,25 @@ TEST_F(MapaDibujoTest, CartelVisibleSeDibujaCentrado) {
     EXPECT_GT(abajo, y + f);  // the second line
 }
 
-TEST_F(MapaDibujoTest, SueloViejoLlevaDosBaldosasExtraAlSubir) {
+// While the levels scroll only the two maps move, each as thick as it is:
+// the old floor keeps its one row as it rises, and the new first-row ceiling
+// comes up one row thick (at rest its tiles above the playfield are hidden).
+TEST_F(MapaDibujoTest, SueloViejoYTechoNuevoSubenConSuGrosor) {
     const std::string viejo = carpeta.texturas("viejo", RED, BLUE);
     const std::string nuevo = carpeta.texturas("nuevo", GREEN, YELLOW);
     Mapa mapa = nuevoMapa("1 26 28 1\n", viejo);
     mapa.estiloPlano = true;
-    mapa.cambiarNivel(nuevo, carpeta.mapa("siguiente.txt", "1 2 1 1\n"));
+    mapa.cambiarNivel(nuevo, carpeta.mapa("siguiente.txt", "1 1 28 1\n"));
     for (int i = 0; i < 60; ++i) dibujarMapa(mapa);
-    // Half way the old floor has risen 16 rows; its two extra tiles show below it.
-    const float arriba = T + 25 * R - 16 * R;
+    // Half way the old floor has risen 16 rows, the new ceiling stands 6 rows
+    // below where the old floor was.
+    const float suelo = T + 25 * R - 16 * R;
+    const float techo = T + 32 * R - 16 * R;
     EXPECT_NEAR(mapa.desplazamiento, 16 * R, 1e-2);
-    EXPECT_TRUE(mismoColor(pixelPantalla(400, static_cast<int>(arriba + 0.5f * R)), BLUE));
-    EXPECT_TRUE(mismoColor(pixelPantalla(400, static_cast<int>(arriba + 2.5f * R)), BLUE));
-    EXPECT_TRUE(mismoColor(pixelPantalla(400, static_cast<int>(arriba + 3.5f * R)), BLACK));
+    EXPECT_TRUE(mismoColor(pixelPantalla(400, static_cast<int>(suelo + 0.5f * R)), BLUE));
+    for (float fila = 1.5f; fila < 7; fila += 1)
+        EXPECT_TRUE(mismoColor(pixelPantalla(400, static_cast<int>(suelo + fila * R)), BLACK)) << fila;
+    EXPECT_TRUE(mismoColor(pixelPantalla(400, static_cast<int>(techo + 0.5f * R)), YELLOW));
 }
 
 TEST_F(MapaDibujoTest, ElCambioSustituyeBloquesYTexturasAlFinal) {
