@@ -47,11 +47,20 @@ constexpr int VIDA_CASI_AGOTADA = 240;
 // Jumps taken farther than this from a bubble are not looked at for it.
 constexpr float ALCANCE_SALTO = 220;
 constexpr float HOLGURA_SEGUIR = 2;
+// An enemy is looked at this many frames ahead, moving as it did last frame;
+// it kills a player whose centre is within these distances of its own.
+constexpr int HORIZONTE_PELIGRO = 16;
+constexpr float ZONA_X = 31, ZONA_Y = 34;
+// A bubble meets an enemy within this distance of its centre.
+constexpr float CAPTURA = 31;
 
 bool libre(const Enemigo& e) { return !e.quitar && !e.muriendo && !e.saltoMuerte && !e.atrapadoPorAgua && e.entrada <= 0; }
 
 // Enemies a bubble is worth blowing at: the trappable ones and the boss.
 bool blanco(const Enemigo& e) { return libre(e) && (e.atrapable() || e.tipo == TIPO_JEFE); }
+
+// Anything alive that kills on touch: trapped or dying ones do not.
+bool toca(const Enemigo& e) { return !e.quitar && !e.muriendo && !e.saltoMuerte && !e.atrapadoPorAgua && !e.enAgua; }
 
 bool amenaza(const Enemigo& e) { return libre(e) && (!e.atrapable() || e.enfadado); }
 
@@ -121,6 +130,13 @@ Intencion Companero::decidir(const Jugador& yo, const GestorPompas& mundo) {
     }
     asegurarGrafo(yo, mundo);
     contarQuieto(yo, mundo);
+    Intencion plan = planear(yo, mundo);
+    if (proteger(yo, mundo, plan)) vuelo_ = Vuelo{};
+    return plan;
+}
+
+Intencion Companero::planear(const Jugador& yo, const GestorPompas& mundo) {
+    Intencion in;
     soplarSiHay(yo, mundo, in);
     if (vuelo_.activo) {
         if (yo.enAire) {
@@ -171,6 +187,8 @@ Intencion Companero::decidir(const Jugador& yo, const GestorPompas& mundo) {
 }
 
 void Companero::contarQuieto(const Jugador& yo, const GestorPompas& mundo) {
+    velX_ = ultimoX_ < 0 ? 0 : yo.destino.x - ultimoX_;
+    velY_ = ultimoY_ < 0 ? 0 : yo.destino.y - ultimoY_;
     const bool quieto = std::fabs(yo.destino.x - ultimoX_) < 0.01f && std::fabs(yo.destino.y - ultimoY_) < 0.01f;
     ultimoX_ = yo.destino.x;
     ultimoY_ = yo.destino.y;
@@ -208,6 +226,109 @@ bool Companero::soplarSiHay(const Jugador& yo, const GestorPompas& mundo, Intenc
         return true;
     }
     return false;
+}
+
+// Where an enemy will be in t frames, moving as it did last frame (a jump of
+// more than a few pixels is a wrap or a new place, not a speed).
+Punto Companero::enemigoEn(const Enemigo& e, int t) {
+    const float vx = e.destino.x - e.rectAnterior.x, vy = e.destino.y - e.rectAnterior.y;
+    if (std::fabs(vx) > 8 || std::fabs(vy) > 8) return {e.destino.x, e.destino.y};
+    return {e.destino.x + vx * t, e.destino.y + vy * t};
+}
+
+// The first frame (within the horizon) the player, keeping the keys of
+// `in`, is touched by a live enemy, and which; HORIZONTE_PELIGRO + 1 if none.
+// The player walks or steers at its own step and rises and falls as a jump
+// does; the enemies keep their last step.
+int Companero::primerToque(const Jugador& yo, const GestorPompas& mundo, const Intencion& in,
+                           const Enemigo** quien) const {
+    const float paso = yo.pasoAndar > 0 ? yo.pasoAndar : 2;
+    const int dir = in.derecha ? 1 : (in.izquierda ? -1 : 0);
+    const float izquierda = mundo.marco != nullptr ? mundo.marco->anchoPared : 50;
+    const float derecha = mundo.marco != nullptr ? mundo.marco->paredDerecha : 750;
+    const float w = yo.destino.width;
+    float x = yo.destino.x, y = yo.destino.y;
+    bool aire = yo.enAire;
+    float vy = aire ? velY_ : 0;
+    const float caida = yo.impulsoSalto / 2;
+    if (!aire && in.saltar) {
+        aire = true;
+        vy = -yo.impulsoSalto;
+    }
+    int mejor = HORIZONTE_PELIGRO + 1;
+    for (int t = 1; t <= HORIZONTE_PELIGRO && mejor > HORIZONTE_PELIGRO; ++t) {
+        x = clamp(x + dir * (aire ? paso / 2 : paso), izquierda + w / 2, derecha - w / 2);
+        if (aire) {
+            y += vy;
+            vy = vy < 0 ? vy + yo.gravedad : caida;
+        }
+        for (const std::shared_ptr<Enemigo>& p : mundo.enemigos) {
+            if (!p || !toca(*p)) continue;
+            const Punto e = enemigoEn(*p, t);
+            if (std::fabs(e.x - x) < ZONA_X && std::fabs(e.y - y) < ZONA_Y) {
+                mejor = t;
+                if (quien != nullptr) *quien = p.get();
+                break;
+            }
+        }
+    }
+    return mejor;
+}
+
+// Whether a bubble blown now facing `cara` meets the enemy before frame `antes`.
+bool Companero::capturaSoplando(const Jugador& yo, const Enemigo& e, int cara, int antes) const {
+    const float k = static_cast<float>(yo.ultimoAncho) / 800.0f;
+    const float v = yo.velocidadPompa * static_cast<float>(yo.multVelocidadPompa) * k * cara;
+    for (int t = 0; t < antes && t <= HORIZONTE_PELIGRO; ++t) {
+        const Punto p = enemigoEn(e, t);
+        if (std::fabs(yo.destino.x + v * (t + 1) - p.x) < CAPTURA && std::fabs(yo.destino.y - p.y) < CAPTURA)
+            return true;
+    }
+    return false;
+}
+
+// Keeps the player off the enemies: when the keys chosen lead into one, a
+// bubble blown at it if one catches it first (turning to it when there is
+// time), otherwise the keys among walking, steering and jumping that keep it
+// untouched longest. True when it changed the keys.
+bool Companero::proteger(const Jugador& yo, const GestorPompas& mundo, Intencion& in) {
+    const Enemigo* quien = nullptr;
+    const int cuando = primerToque(yo, mundo, in, &quien);
+    if (quien == nullptr) return false;
+    const int cara = yo.orientacion == DIR_DERECHA ? 1 : -1;
+    const int haciaEl = signo(quien->destino.x - yo.destino.x);
+    const bool atrapable = quien->atrapable() && !yo.aturdido;
+    if (atrapable && !yo.disparando && capturaSoplando(yo, *quien, cara, cuando)) {
+        in.soplar = true;
+        ultimoSoplido_ = reloj_;
+        return true;
+    }
+    Intencion mejor = in;
+    int mejorT = cuando;
+    auto probar = [&](bool izquierda, bool derecha, bool saltar) {
+        Intencion o = in;
+        o.izquierda = izquierda;
+        o.derecha = derecha;
+        o.saltar = saltar && !yo.enAire;
+        o.soplar = false;
+        int t = primerToque(yo, mundo, o, nullptr);
+        // Turned to it with a bubble ready, the next frame's blow catches it.
+        const int gira = izquierda ? -1 : (derecha ? 1 : 0);
+        if (atrapable && !yo.disparando && gira == haciaEl && gira != cara && t >= 3 &&
+            capturaSoplando(yo, *quien, haciaEl, t - 1))
+            t = HORIZONTE_PELIGRO + 1;
+        if (t > mejorT) {
+            mejorT = t;
+            mejor = o;
+        }
+    };
+    for (bool saltar : {false, true}) {
+        probar(false, false, saltar);
+        probar(true, false, saltar);
+        probar(false, true, saltar);
+    }
+    in = mejor;
+    return true;
 }
 
 // What cannot be trapped, or an angry enemy, close and at the same height:

@@ -67,6 +67,7 @@ private:
     int reloj_ = 0;
     int quieto_ = 0;
     float ultimoX_ = -1, ultimoY_ = -1;
+    float velX_ = 0, velY_ = 0;  // the player's last step
     int paseoForzado_ = 0;
     int tramoAnterior_ = -1;
     int ultimoSoplido_ = 0;
@@ -77,6 +78,11 @@ private:
     void contarQuieto(const Jugador& yo, const GestorPompas& mundo);
     void elegirMeta(const Jugador& yo, const GestorPompas& mundo, int tramo);
     bool seguirMeta(const Jugador& yo, const GestorPompas& mundo);
+    static Punto enemigoEn(const Enemigo& e, int t);
+    int primerToque(const Jugador& yo, const GestorPompas& mundo, const Intencion& in, const Enemigo** quien) const;
+    bool capturaSoplando(const Jugador& yo, const Enemigo& e, int cara, int antes) const;
+    bool proteger(const Jugador& yo, const GestorPompas& mundo, Intencion& in);
+    Intencion planear(const Jugador& yo, const GestorPompas& mundo);
     bool huir(const Jugador& yo, const GestorPompas& mundo, int tramo, Intencion& in);
     bool soplarSiHay(const Jugador& yo, const GestorPompas& mundo, Intencion& in);
     void ir(const Jugador& yo, const GestorPompas& mundo, int tramo, Intencion& in);
