@@ -60,6 +60,7 @@ void contarMuerte(const Juego& juego, int jugador, unsigned semilla, int nivel, 
                     e->muriendo ? " dying" : "", e->entrada > 0 ? " entering" : "");
     }
     std::printf("\n");
+    std::fflush(stdout);
 }
 
 struct Nivel {

@@ -33,7 +33,7 @@ constexpr int ESPERA_BORDE = 20;
 constexpr int CASTIGO_FALLO = 240;
 constexpr int CASTIGO_VUELTA = 120;
 // A move landing this close to an enemy costs this many frames more.
-constexpr float ATERRIZAJE_SEGURO = 36;
+constexpr float ATERRIZAJE_SEGURO = 70;
 constexpr int RECARGO_ATERRIZAJE = 1000;
 // Goal costs are frames of travel, with these weights by kind.
 constexpr int BONO_CADENA = 90;
@@ -47,12 +47,16 @@ constexpr int VIDA_CASI_AGOTADA = 240;
 // Jumps taken farther than this from a bubble are not looked at for it.
 constexpr float ALCANCE_SALTO = 220;
 constexpr float HOLGURA_SEGUIR = 2;
-// An enemy is looked at this many frames ahead, moving as it did last frame;
-// it kills a player whose centre is within these distances of its own.
-constexpr int HORIZONTE_PELIGRO = 16;
+// An enemy kills a player whose centre is within these distances of its own.
 constexpr float ZONA_X = 31, ZONA_Y = 34;
 // A bubble meets an enemy within this distance of its centre.
 constexpr float CAPTURA = 31;
+// A fall speeds up to this (pixels a frame).
+constexpr float CAIDA_MAXIMA = 5;
+// The most a take-off's look at the enemies widens their reach (pixels).
+constexpr float MARGEN_VUELO = 16;
+// Frames an enemy's last step is carried on for that look.
+constexpr int PREVISION_VUELO = 40;
 
 bool libre(const Enemigo& e) { return !e.quitar && !e.muriendo && !e.saltoMuerte && !e.atrapadoPorAgua && e.entrada <= 0; }
 
@@ -236,97 +240,168 @@ Punto Companero::enemigoEn(const Enemigo& e, int t) {
     return {e.destino.x + vx * t, e.destino.y + vy * t};
 }
 
-// The first frame (within the horizon) the player, keeping the keys of
-// `in`, is touched by a live enemy, and which; HORIZONTE_PELIGRO + 1 if none.
-// The player walks or steers at its own step and rises and falls as a jump
-// does; the enemies keep their last step.
-int Companero::primerToque(const Jugador& yo, const GestorPompas& mundo, const Intencion& in,
-                           const Enemigo** quien) const {
+// Where the player will be each frame of the look ahead with the keys of
+// `in` held for `seguir` frames (then none): it walks at its own step, in
+// the air a running jump carries its speed and the key back only slows it
+// to a third, otherwise the keys steer by half a step; it rises and falls as
+// a jump does and lands on the stretch under it.
+void Companero::trayectoria(const Jugador& yo, const GestorPompas& mundo, const Intencion& in, int seguir,
+                            Punto (&camino)[HORIZONTE_PELIGRO + 1]) const {
     const float paso = yo.pasoAndar > 0 ? yo.pasoAndar : 2;
     const int dir = in.derecha ? 1 : (in.izquierda ? -1 : 0);
     const float izquierda = mundo.marco != nullptr ? mundo.marco->anchoPared : 50;
     const float derecha = mundo.marco != nullptr ? mundo.marco->paredDerecha : 750;
-    const float w = yo.destino.width;
+    const float w = yo.destino.width, h = yo.destino.height;
     float x = yo.destino.x, y = yo.destino.y;
     bool aire = yo.enAire;
     float vy = aire ? velY_ : 0;
-    const float caida = yo.impulsoSalto / 2;
     if (!aire && in.saltar) {
         aire = true;
         vy = -yo.impulsoSalto;
     }
-    int mejor = HORIZONTE_PELIGRO + 1;
-    for (int t = 1; t <= HORIZONTE_PELIGRO && mejor > HORIZONTE_PELIGRO; ++t) {
-        x = clamp(x + dir * (aire ? paso / 2 : paso), izquierda + w / 2, derecha - w / 2);
+    float vAire = dir * paso / 2;
+    if (std::fabs(velX_) > paso * 0.55f) {
+        if (dir == -signo(velX_))
+            vAire = signo(velX_) * paso / 3;
+        else if (dir == 0 || std::fabs(velX_) > paso * 0.75f)
+            vAire = velX_;
+    }
+    camino[0] = {x, y};
+    for (int t = 1; t <= HORIZONTE_PELIGRO; ++t) {
+        const float dx = t > seguir ? (aire && std::fabs(vAire) > paso * 0.55f ? vAire : 0) : (aire ? vAire : dir * paso);
+        const float nx = clamp(x + dx, izquierda + w / 2, derecha - w / 2);
+        if (grafo_.despejado(x + signo(dx) * w / 2, nx + signo(dx) * w / 2, y)) x = nx;
         if (aire) {
-            y += vy;
-            vy = vy < 0 ? vy + yo.gravedad : caida;
+            const float ny = y + vy;
+            if (vy > 0) {
+                const int suelo = grafo_.tramoDebajo(x, y + h / 2);
+                if (suelo >= 0 && ny + h / 2 >= grafo_.tramos()[suelo].arriba) {
+                    y = grafo_.tramos()[suelo].arriba - h / 2;
+                    aire = false;
+                    vy = 0;
+                }
+            }
+            if (aire) {
+                y = ny;
+                vy = std::min(vy + yo.gravedad, CAIDA_MAXIMA);
+            }
         }
+        camino[t] = {x, y};
+    }
+}
+
+// Whether the enemy may be within (mx, my) of the point t frames from now:
+// where its last step takes it (or, with `vuelta`, the same steps turned
+// back); one rising may turn to fall at any time, so anywhere between.
+bool Companero::puedeLlegar(const Enemigo& e, int t, Punto q, float mx, float my, bool vuelta) {
+    const Punto p = enemigoEn(e, t);
+    const float vy = p.y - e.destino.y;
+    const bool dentroX = std::fabs(p.x - q.x) < mx || (vuelta && std::fabs(2 * e.destino.x - p.x - q.x) < mx);
+    if (!dentroX) return false;
+    if (vy < -0.5f) return q.y > p.y - my && q.y < e.destino.y - vy + my;
+    return std::fabs(p.y - q.y) < my;
+}
+
+// The first frame of a path the player is touched by a live enemy, and
+// which; HORIZONTE_PELIGRO + 1 if none. The enemies keep their last step.
+int Companero::primerToque(const GestorPompas& mundo, const Punto (&camino)[HORIZONTE_PELIGRO + 1],
+                           const Enemigo** quien) const {
+    for (int t = 1; t <= HORIZONTE_PELIGRO; ++t) {
         for (const std::shared_ptr<Enemigo>& p : mundo.enemigos) {
             if (!p || !toca(*p)) continue;
-            const Punto e = enemigoEn(*p, t);
-            if (std::fabs(e.x - x) < ZONA_X && std::fabs(e.y - y) < ZONA_Y) {
-                mejor = t;
+            // The player moves and is touched before the enemies step.
+            if (puedeLlegar(*p, t - 1, camino[t], ZONA_X, ZONA_Y, false)) {
                 if (quien != nullptr) *quien = p.get();
-                break;
+                return t;
             }
         }
     }
-    return mejor;
+    return HORIZONTE_PELIGRO + 1;
 }
 
-// Whether a bubble blown now facing `cara` meets the enemy before frame `antes`.
-bool Companero::capturaSoplando(const Jugador& yo, const Enemigo& e, int cara, int antes) const {
+// The first frame (from `desde`) a bubble blown from the path facing `cara`
+// can be blown and catch the enemy before it touches the player at frame
+// `toque`; -1 if none. A bubble is blown where the player stood, moves in the
+// same frame and catches after the touch is checked.
+int Companero::soplidoQueAtrapa(const Jugador& yo, const Enemigo& e, const Punto (&camino)[HORIZONTE_PELIGRO + 1],
+                                int cara, int desde, int toque) const {
     const float k = static_cast<float>(yo.ultimoAncho) / 800.0f;
-    const float v = yo.velocidadPompa * static_cast<float>(yo.multVelocidadPompa) * k * cara;
-    for (int t = 0; t < antes && t <= HORIZONTE_PELIGRO; ++t) {
-        const Punto p = enemigoEn(e, t);
-        if (std::fabs(yo.destino.x + v * (t + 1) - p.x) < CAPTURA && std::fabs(yo.destino.y - p.y) < CAPTURA)
-            return true;
+    const float v = yo.velocidadPompa * static_cast<float>(yo.multVelocidadPompa) * k;
+    const float alcance = yo.distanciaPompa * static_cast<float>(yo.multDistanciaPompa) * k;
+    for (int b = desde; b + 1 < toque && b < HORIZONTE_PELIGRO; ++b) {
+        for (int j = b; j + 1 < toque && j <= HORIZONTE_PELIGRO; ++j) {
+            const float recorrido = cara * std::min(v * static_cast<float>(j - b + 1), alcance);
+            const Punto p = enemigoEn(e, j);
+            if (std::fabs(camino[b].x + recorrido - p.x) < CAPTURA && std::fabs(camino[b].y - p.y) < CAPTURA) return b;
+        }
     }
-    return false;
+    return -1;
+}
+
+// Whether a move from where the player stands keeps clear of the live
+// enemies all the way down, each where its last step takes it (a margin
+// growing with the time, as it may turn or jump).
+bool Companero::vueloSeguro(const Jugador& yo, const GestorPompas& mundo, int direccion, int maniobra) const {
+    std::vector<Punto> camino;
+    grafo_.volar(yo.destino.x, yo.destino.y, direccion, GrafoNivel::maniobras()[maniobra], &camino);
+    for (std::size_t i = 0; i < camino.size(); ++i) {
+        const int t = 2 * static_cast<int>(i + 1);
+        const float margen = std::min(static_cast<float>(t) / 2, MARGEN_VUELO);
+        for (const std::shared_ptr<Enemigo>& p : mundo.enemigos) {
+            if (!p || !toca(*p)) continue;
+            if (puedeLlegar(*p, std::min(t, PREVISION_VUELO), camino[i], ZONA_X + margen, ZONA_Y + margen, true))
+                return false;
+        }
+    }
+    return true;
 }
 
 // Keeps the player off the enemies: when the keys chosen lead into one, a
-// bubble blown at it if one catches it first (turning to it when there is
-// time), otherwise the keys among walking, steering and jumping that keep it
-// untouched longest. True when it changed the keys.
+// bubble blown at it if one catches it first; otherwise the keys among
+// walking, steering, jumping and turning once that keep the player untouched
+// longest, a way that lets a later bubble catch it counting as safe. True
+// when it changed the keys.
 bool Companero::proteger(const Jugador& yo, const GestorPompas& mundo, Intencion& in) {
+    Punto camino[HORIZONTE_PELIGRO + 1];
+    trayectoria(yo, mundo, in, HORIZONTE, camino);
     const Enemigo* quien = nullptr;
-    const int cuando = primerToque(yo, mundo, in, &quien);
+    const int cuando = primerToque(mundo, camino, &quien);
     if (quien == nullptr) return false;
     const int cara = yo.orientacion == DIR_DERECHA ? 1 : -1;
-    const int haciaEl = signo(quien->destino.x - yo.destino.x);
-    const bool atrapable = quien->atrapable() && !yo.aturdido;
-    if (atrapable && !yo.disparando && capturaSoplando(yo, *quien, cara, cuando)) {
+    const bool atrapable = quien->atrapable() && !yo.aturdido && !yo.disparando;
+    if (atrapable && soplidoQueAtrapa(yo, *quien, camino, cara, 0, cuando) == 0) {
         in.soplar = true;
         ultimoSoplido_ = reloj_;
         return true;
     }
     Intencion mejor = in;
     int mejorT = cuando;
-    auto probar = [&](bool izquierda, bool derecha, bool saltar) {
+    auto probar = [&](bool izquierda, bool derecha, bool saltar, int seguir) {
         Intencion o = in;
         o.izquierda = izquierda;
         o.derecha = derecha;
         o.saltar = saltar && !yo.enAire;
         o.soplar = false;
-        int t = primerToque(yo, mundo, o, nullptr);
-        // Turned to it with a bubble ready, the next frame's blow catches it.
-        const int gira = izquierda ? -1 : (derecha ? 1 : 0);
-        if (atrapable && !yo.disparando && gira == haciaEl && gira != cara && t >= 3 &&
-            capturaSoplando(yo, *quien, haciaEl, t - 1))
+        Punto c[HORIZONTE_PELIGRO + 1];
+        trayectoria(yo, mundo, o, seguir, c);
+        const Enemigo* otro = nullptr;
+        int t = primerToque(mundo, c, &otro);
+        // Facing it with a bubble ready, a later blow catches it.
+        const int mira = izquierda ? -1 : (derecha ? 1 : cara);
+        if (otro != nullptr && otro->atrapable() && !yo.aturdido && !yo.disparando &&
+            soplidoQueAtrapa(yo, *otro, c, mira, mira == cara ? 0 : 1, t) >= 0)
             t = HORIZONTE_PELIGRO + 1;
         if (t > mejorT) {
             mejorT = t;
             mejor = o;
         }
     };
-    for (bool saltar : {false, true}) {
-        probar(false, false, saltar);
-        probar(true, false, saltar);
-        probar(false, true, saltar);
-    }
+    probar(false, false, false, HORIZONTE);
+    for (bool saltar : {false, true})
+        for (int lado : {-1, 1}) probar(lado < 0, lado > 0, saltar, HORIZONTE);
+    probar(true, false, false, 1);
+    probar(false, true, false, 1);
+    probar(false, false, true, HORIZONTE);
     in = mejor;
     return true;
 }
@@ -582,7 +657,8 @@ void Companero::ir(const Jugador& yo, const GestorPompas& mundo, int tramo, Inte
         const int mira = yo.orientacion == DIR_DERECHA ? 1 : -1;
         if (meta_.mirar != 0 && mira != meta_.mirar)
             (meta_.mirar > 0 ? in.derecha : in.izquierda) = true;
-        else if (meta_.saltar && !yo.enAire)
+        else if (meta_.saltar && !yo.enAire && (meta_.salto < 0 || vueloSeguro(yo, mundo, grafo_.saltos()[meta_.salto].direccion,
+                                                                            grafo_.saltos()[meta_.salto].maniobra)))
             saltarA(in);
         else if (meta_.tipo == META_PASEO)
             paseoForzado_ = 0;
@@ -605,14 +681,18 @@ void Companero::ir(const Jugador& yo, const GestorPompas& mundo, int tramo, Inte
     const Arista& a = grafo_.aristas()[k];
     const Maniobra& m = GrafoNivel::maniobras()[a.maniobra];
     if (!m.salto) {
+        if (std::fabs(x - a.salida) <= 4 * paso) {
+            if (!vueloSeguro(yo, mundo, a.direccion, a.maniobra)) return;  // waits for the way to clear
+            despegar(k, tramo);
+        }
         (a.direccion > 0 ? in.derecha : in.izquierda) = true;
-        if (std::fabs(x - a.salida) <= 4 * paso) despegar(k, tramo);
         return;
     }
     if (std::fabs(x - a.salida) > paso) {
         (a.salida > x ? in.derecha : in.izquierda) = true;
         return;
     }
+    if (!vueloSeguro(yo, mundo, a.direccion, a.maniobra)) return;
     in.saltar = true;
     if (m.carrera) (a.direccion > 0 ? in.derecha : in.izquierda) = true;
     despegar(k, tramo);

@@ -57,6 +57,7 @@ private:
         int espera = 0;
     };
 
+    static constexpr int HORIZONTE = 1000;  // keys held for the whole look ahead
     GrafoNivel grafo_;
     static constexpr int CLAVES_GRAFO = 6;
     float claveGrafo_[CLAVES_GRAFO] = {-1, -1, -1, -1, -1, -1};
@@ -79,8 +80,14 @@ private:
     void elegirMeta(const Jugador& yo, const GestorPompas& mundo, int tramo);
     bool seguirMeta(const Jugador& yo, const GestorPompas& mundo);
     static Punto enemigoEn(const Enemigo& e, int t);
-    int primerToque(const Jugador& yo, const GestorPompas& mundo, const Intencion& in, const Enemigo** quien) const;
-    bool capturaSoplando(const Jugador& yo, const Enemigo& e, int cara, int antes) const;
+    static bool puedeLlegar(const Enemigo& e, int t, Punto q, float mx, float my, bool vuelta);
+    static constexpr int HORIZONTE_PELIGRO = 16;  // frames the enemies are looked ahead
+    void trayectoria(const Jugador& yo, const GestorPompas& mundo, const Intencion& in, int seguir,
+                     Punto (&camino)[HORIZONTE_PELIGRO + 1]) const;
+    int primerToque(const GestorPompas& mundo, const Punto (&camino)[HORIZONTE_PELIGRO + 1], const Enemigo** quien) const;
+    int soplidoQueAtrapa(const Jugador& yo, const Enemigo& e, const Punto (&camino)[HORIZONTE_PELIGRO + 1], int cara,
+                         int desde, int toque) const;
+    bool vueloSeguro(const Jugador& yo, const GestorPompas& mundo, int direccion, int maniobra) const;
     bool proteger(const Jugador& yo, const GestorPompas& mundo, Intencion& in);
     Intencion planear(const Jugador& yo, const GestorPompas& mundo);
     bool huir(const Jugador& yo, const GestorPompas& mundo, int tramo, Intencion& in);
