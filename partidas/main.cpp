@@ -114,6 +114,12 @@ Resultado jugar(unsigned semilla, int framesMaximos, std::vector<Nivel>& niveles
             const bool m = (i == 0 ? juego->jugador1 : juego->jugador2).muerto;
             if (m && !muerto[i]) contarMuerte(*juego, i, semilla, nivel, (f - inicio) / FPS);
             muerto[i] = m;
+            const Companero& c = juego->companeros[i];
+            if (c.quieto() == 2 * FPS) {
+                const Jugador& j = i == 0 ? juego->jugador1 : juego->jugador2;
+                std::printf("  seed %u level %d t %ds: P%d still for 2 s at %.0f,%.0f goal %s\n", semilla, nivel,
+                            (f - inicio) / FPS, i + 1, j.destino.x, j.destino.y, nombreMeta(c.meta()));
+            }
         }
         const int estado = juego->estadoJuego;
         if (estado != nivel && jugando(estado)) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "enemigos/Blanco.h"
 #include "enemigos/Enemigo.h"
 #include "frutas/Frutas.h"
 #include "jugador/Jugador.h"
@@ -24,6 +25,12 @@ constexpr int FRAMES_PASEO = 90;
 constexpr float DISTANCIA_TIRO = 90;
 constexpr float DISTANCIA_MINIMA = 40;
 constexpr float ALCANCE_TIRO = 170;
+// The chaser this close is kept away from, the flight chosen again this often,
+// among stretches at most this many frames away.
+constexpr float RADIO_CAZADOR = 150;
+constexpr int FRAMES_HUIDA = 30;
+constexpr int HUIDA_MAXIMA = 240;
+constexpr float LLEGADA_HUIDA = 40;
 // A threat that cannot be trapped (or an angry enemy) this close is fled.
 constexpr float CERCA_AMENAZA = 110;
 constexpr int PAUSA_SOPLIDOS = 12;
@@ -165,8 +172,22 @@ Intencion Companero::planear(const Jugador& yo, const GestorPompas& mundo) {
         }
     }
     if (yo.enAire) return in;
-    const int tramo = grafo_.tramoEn(yo.destino.x, yo.destino.y);
+    const int tramo = grafo_.tramoCercano(yo.destino.x, yo.destino.y);
     if (huir(yo, mundo, tramo, in)) return in;
+    if (const Enemigo* c = cazador(yo, mundo)) {
+        // Away from the chaser, to the stretch that keeps it farthest.
+        const bool llegado = tramo == meta_.tramo && std::fabs(yo.destino.x - meta_.x) <= yo.pasoAndar;
+        if (meta_.tipo != META_HUIDA || ++framesMeta_ >= FRAMES_HUIDA || llegado) {
+            meta_ = metaHuida(yo, *c, tramo);
+            framesMeta_ = 0;
+        }
+        if (meta_.tipo == META_HUIDA) {
+            ir(yo, mundo, tramo, in);
+            return in;
+        }
+    } else if (meta_.tipo == META_HUIDA) {
+        meta_ = Meta{};
+    }
     if (paseoForzado_ > 0) --paseoForzado_;
     if (quieto_ > FRAMES_ANTES_DE_PASEAR && paseoForzado_ == 0 && !grafo_.tramos().empty()) {
         // Somewhere else for a while: a stretch picked by the clock.
@@ -406,6 +427,39 @@ bool Companero::proteger(const Jugador& yo, const GestorPompas& mundo, Intencion
     return true;
 }
 
+// The chaser that comes when a level takes too long, when it is near.
+const Enemigo* Companero::cazador(const Jugador& yo, const GestorPompas& mundo) const {
+    for (const std::shared_ptr<Enemigo>& p : mundo.enemigos)
+        if (p && toca(*p) && dynamic_cast<const Blanco*>(p.get()) != nullptr &&
+            std::hypot(p->destino.x - yo.destino.x, p->destino.y - yo.destino.y) < RADIO_CAZADOR)
+            return p.get();
+    return nullptr;
+}
+
+// The place, among the stretches reached soon, farthest from the chaser
+// once the player gets there (it comes on about a pixel a frame).
+Companero::Meta Companero::metaHuida(const Jugador& yo, const Enemigo& c, int tramo) const {
+    const float cx = c.destino.x, cy = c.destino.y, h = yo.destino.height;
+    Meta mejor;
+    float mejorValor = 0;
+    const std::vector<Tramo>& tramos = grafo_.tramos();
+    for (std::size_t i = 0; i < tramos.size(); ++i) {
+        const Tramo& t = tramos[i];
+        const float x = std::fabs(t.desde - cx) > std::fabs(t.hasta - cx) ? t.desde : t.hasta;
+        const Meta m{META_HUIDA, &c, static_cast<int>(i), x};
+        // Standing still is no flight: the place it stands on does not count.
+        if (static_cast<int>(i) == tramo && std::fabs(x - yo.destino.x) < LLEGADA_HUIDA) continue;
+        const int coste = costeDesde(tramo, m, yo.destino.x);
+        if (coste > HUIDA_MAXIMA) continue;
+        const float valor = std::hypot(x - cx, t.arriba - h / 2 - cy) - static_cast<float>(coste);
+        if (mejor.tramo < 0 || valor > mejorValor) {
+            mejor = m;
+            mejorValor = valor;
+        }
+    }
+    return mejor;
+}
+
 // What cannot be trapped, or an angry enemy, close and at the same height:
 // walk away from it, and jump away when cornered.
 bool Companero::huir(const Jugador& yo, const GestorPompas& mundo, int tramo, Intencion& in) {
@@ -448,7 +502,7 @@ Companero::Meta Companero::metaEnemigo(const Jugador& yo, const Enemigo& e) cons
     const float ex = e.destino.x, ey = e.destino.y, h = yo.destino.height;
     Meta mejor;
     int mejorCoste = GrafoNivel::INALCANZABLE;
-    const int actual = grafo_.tramoEn(yo.destino.x, yo.destino.y);
+    const int actual = grafo_.tramoCercano(yo.destino.x, yo.destino.y);
     const std::vector<Tramo>& tramos = grafo_.tramos();
     for (std::size_t i = 0; i < tramos.size(); ++i) {
         const Tramo& t = tramos[i];
@@ -514,7 +568,7 @@ bool Companero::alcanza(const Salto& s, const Pompa& p, float holgura) const {
 Companero::Meta Companero::metaPompa(const Jugador& yo, const Pompa& p, TipoMeta tipo) const {
     const float bx = p.destino.x, by = p.destino.y;
     Meta m{tipo, &p, -1, bx};
-    const int salto = saltoQueAlcanza(p, grafo_.tramoEn(yo.destino.x, yo.destino.y), yo.destino.x);
+    const int salto = saltoQueAlcanza(p, grafo_.tramoCercano(yo.destino.x, yo.destino.y), yo.destino.x);
     if (salto >= 0) {
         const Salto& s = grafo_.saltos()[salto];
         m.tramo = s.tramo;
@@ -649,6 +703,14 @@ void Companero::ir(const Jugador& yo, const GestorPompas& mundo, int tramo, Inte
     if (in.derecha || in.izquierda) return;  // turning to an enemy behind
     const float x = yo.destino.x, paso = yo.pasoAndar > 0 ? yo.pasoAndar : 2;
     if (meta_.tipo == META_NINGUNA) return;
+    if (tramo >= 0 && tramo != meta_.tramo) {
+        // Pushed off its stretch's standing places: back onto it first.
+        const Tramo& t = grafo_.tramos()[tramo];
+        if (x < t.desde - paso || x > t.hasta + paso) {
+            (x < t.desde ? in.derecha : in.izquierda) = true;
+            return;
+        }
+    }
     if (tramo < 0 || tramo == meta_.tramo) {
         if (std::fabs(x - meta_.x) > paso) {
             (meta_.x > x ? in.derecha : in.izquierda) = true;

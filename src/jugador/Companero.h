@@ -90,6 +90,8 @@ private:
     bool vueloSeguro(const Jugador& yo, const GestorPompas& mundo, int direccion, int maniobra) const;
     bool proteger(const Jugador& yo, const GestorPompas& mundo, Intencion& in);
     Intencion planear(const Jugador& yo, const GestorPompas& mundo);
+    const Enemigo* cazador(const Jugador& yo, const GestorPompas& mundo) const;
+    Meta metaHuida(const Jugador& yo, const Enemigo& c, int tramo) const;
     bool huir(const Jugador& yo, const GestorPompas& mundo, int tramo, Intencion& in);
     bool soplarSiHay(const Jugador& yo, const GestorPompas& mundo, Intencion& in);
     void ir(const Jugador& yo, const GestorPompas& mundo, int tramo, Intencion& in);
