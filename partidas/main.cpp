@@ -88,6 +88,8 @@ Resultado jugar(unsigned semilla, int framesMaximos, std::vector<Nivel>& niveles
     entrada::pulsar(juego->teclaJugar2);
     juego->paso();
     entrada::soltar(juego->teclaJugar2);
+    // The game took its seed from the clock: the run's own makes it repeatable.
+    juego->partida.azar.sembrar(semilla);
     juego->paso();
     // PARTNER_LEVEL=n starts the teams on level n: the first is cleared at once.
     const int primero = entero("PARTNER_LEVEL", 1);

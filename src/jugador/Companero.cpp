@@ -31,6 +31,8 @@ constexpr float RADIO_CAZADOR = 150;
 constexpr int FRAMES_HUIDA = 30;
 constexpr int HUIDA_MAXIMA = 240;
 constexpr float LLEGADA_HUIDA = 40;
+// Frames pushing against a block before turning the other way.
+constexpr int FRAMES_ATASCADO = 3;
 // A threat that cannot be trapped (or an angry enemy) this close is fled.
 constexpr float CERCA_AMENAZA = 110;
 constexpr int PAUSA_SOPLIDOS = 12;
@@ -174,7 +176,9 @@ Intencion Companero::planear(const Jugador& yo, const GestorPompas& mundo) {
     if (yo.enAire) return in;
     const int tramo = grafo_.tramoCercano(yo.destino.x, yo.destino.y);
     if (huir(yo, mundo, tramo, in)) return in;
-    if (const Enemigo* c = cazador(yo, mundo)) {
+    const Enemigo* c = cazador(yo, mundo);
+    // A flight that keeps it standing gives way to a walk elsewhere.
+    if (c != nullptr && quieto_ <= FRAMES_ANTES_DE_PASEAR && paseoForzado_ == 0) {
         // Away from the chaser, to the stretch that keeps it farthest.
         const bool llegado = tramo == meta_.tramo && std::fabs(yo.destino.x - meta_.x) <= yo.pasoAndar;
         if (meta_.tipo != META_HUIDA || ++framesMeta_ >= FRAMES_HUIDA || llegado) {
@@ -448,7 +452,8 @@ Companero::Meta Companero::metaHuida(const Jugador& yo, const Enemigo& c, int tr
         const float x = std::fabs(t.desde - cx) > std::fabs(t.hasta - cx) ? t.desde : t.hasta;
         const Meta m{META_HUIDA, &c, static_cast<int>(i), x};
         // Standing still is no flight: the place it stands on does not count.
-        if (static_cast<int>(i) == tramo && std::fabs(x - yo.destino.x) < LLEGADA_HUIDA) continue;
+        if (static_cast<int>(i) == tramo && (quieto_ > FRAMES_HUIDA || std::fabs(x - yo.destino.x) < LLEGADA_HUIDA))
+            continue;
         const int coste = costeDesde(tramo, m, yo.destino.x);
         if (coste > HUIDA_MAXIMA) continue;
         const float valor = std::hypot(x - cx, t.arriba - h / 2 - cy) - static_cast<float>(coste);
@@ -707,9 +712,13 @@ void Companero::ir(const Jugador& yo, const GestorPompas& mundo, int tramo, Inte
         // Pushed off its stretch's standing places: back onto it first.
         const Tramo& t = grafo_.tramos()[tramo];
         if (x < t.desde - paso || x > t.hasta + paso) {
-            (x < t.desde ? in.derecha : in.izquierda) = true;
+            // A block's side in the way: off the other end, falling.
+            if (std::fabs(velX_) < 0.01f) ++atascado_;
+            const int hacia = (x < t.desde ? 1 : -1) * (atascado_ > FRAMES_ATASCADO ? -1 : 1);
+            (hacia > 0 ? in.derecha : in.izquierda) = true;
             return;
         }
+        atascado_ = 0;
     }
     if (tramo < 0 || tramo == meta_.tramo) {
         if (std::fabs(x - meta_.x) > paso) {
@@ -719,7 +728,7 @@ void Companero::ir(const Jugador& yo, const GestorPompas& mundo, int tramo, Inte
         const int mira = yo.orientacion == DIR_DERECHA ? 1 : -1;
         if (meta_.mirar != 0 && mira != meta_.mirar)
             (meta_.mirar > 0 ? in.derecha : in.izquierda) = true;
-        else if (meta_.saltar && !yo.enAire && (meta_.salto < 0 || vueloSeguro(yo, mundo, grafo_.saltos()[meta_.salto].direccion,
+        else if (meta_.saltar && !yo.enAire && (meta_.salto < 0 || impaciente() || vueloSeguro(yo, mundo, grafo_.saltos()[meta_.salto].direccion,
                                                                             grafo_.saltos()[meta_.salto].maniobra)))
             saltarA(in);
         else if (meta_.tipo == META_PASEO)
@@ -744,7 +753,7 @@ void Companero::ir(const Jugador& yo, const GestorPompas& mundo, int tramo, Inte
     const Maniobra& m = GrafoNivel::maniobras()[a.maniobra];
     if (!m.salto) {
         if (std::fabs(x - a.salida) <= 4 * paso) {
-            if (!vueloSeguro(yo, mundo, a.direccion, a.maniobra)) return;  // waits for the way to clear
+            if (!impaciente() && !vueloSeguro(yo, mundo, a.direccion, a.maniobra)) return;  // waits for the way to clear
             despegar(k, tramo);
         }
         (a.direccion > 0 ? in.derecha : in.izquierda) = true;
@@ -754,7 +763,7 @@ void Companero::ir(const Jugador& yo, const GestorPompas& mundo, int tramo, Inte
         (a.salida > x ? in.derecha : in.izquierda) = true;
         return;
     }
-    if (!vueloSeguro(yo, mundo, a.direccion, a.maniobra)) return;
+    if (!impaciente() && !vueloSeguro(yo, mundo, a.direccion, a.maniobra)) return;
     in.saltar = true;
     if (m.carrera) (a.direccion > 0 ? in.derecha : in.izquierda) = true;
     despegar(k, tramo);

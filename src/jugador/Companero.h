@@ -70,6 +70,7 @@ private:
     float ultimoX_ = -1, ultimoY_ = -1;
     float velX_ = 0, velY_ = 0;  // the player's last step
     int paseoForzado_ = 0;
+    int atascado_ = 0;
     int tramoAnterior_ = -1;
     int ultimoSoplido_ = 0;
     float alto_ = 32;
@@ -87,6 +88,9 @@ private:
     int primerToque(const GestorPompas& mundo, const Punto (&camino)[HORIZONTE_PELIGRO + 1], const Enemigo** quien) const;
     int soplidoQueAtrapa(const Jugador& yo, const Enemigo& e, const Punto (&camino)[HORIZONTE_PELIGRO + 1], int cara,
                          int desde, int toque) const;
+    // Waited long enough for a way to clear: it goes anyway.
+    bool impaciente() const { return quieto_ > FRAMES_IMPACIENTE; }
+    static constexpr int FRAMES_IMPACIENTE = 60;
     bool vueloSeguro(const Jugador& yo, const GestorPompas& mundo, int direccion, int maniobra) const;
     bool proteger(const Jugador& yo, const GestorPompas& mundo, Intencion& in);
     Intencion planear(const Jugador& yo, const GestorPompas& mundo);
