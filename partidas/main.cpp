@@ -7,7 +7,8 @@
 // PARTNER_LEVEL starts them on a later level. To
 // watch why teams fail: PARTNER_LOG=1 prints each lost life with what was
 // near, PARTNER_SHOTS=N draws the games and saves a picture every N seconds
-// (partner_<seed>_<level>_<second>.png in the working folder).
+// (partner_<seed>_<level>_<second>.png beside the program), PARTNER_BESIDE=1
+// plays the smart partner beside the classic computer player.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -81,7 +82,9 @@ Resultado jugar(unsigned semilla, int framesMaximos, std::vector<Nivel>& niveles
     juego->opciones.ajustes.gameMode = 1;
     juego->opciones.ajustes.partner = COMPANERO_LISTO;
     juego->aplicarAjustes();
-    juego->ambosCompaneros = true;
+    // PARTNER_BESIDE=1: player 1 is the classic computer player standing in
+    // for a person, player 2 the smart partner beside it.
+    juego->ambosCompaneros = entero("PARTNER_BESIDE", 0) == 0;
     juego->jugador1.controladoPorIA = true;
     // Two credits and the two-player start, as at the cabinet.
     juego->creditos.creditos = 2;

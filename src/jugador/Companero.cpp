@@ -42,10 +42,14 @@ constexpr int ESPERA_BORDE = 20;
 constexpr int CASTIGO_FALLO = 240;
 constexpr int CASTIGO_VUELTA = 120;
 // A move landing this close to an enemy costs this many frames more.
-constexpr float ATERRIZAJE_SEGURO = 70;
+constexpr float ATERRIZAJE_SEGURO = 36;
 constexpr int RECARGO_ATERRIZAJE = 1000;
 // Goal costs are frames of travel, with these weights by kind.
 constexpr int BONO_CADENA = 90;
+constexpr int BONO_CONSTANCIA = 90;
+// Frames at the place for an enemy before that enemy is left alone, and for how long.
+constexpr int FRAMES_EN_PUESTO = 90;
+constexpr int FRAMES_VETO = 300;
 constexpr int BONO_CADUCA = 300;
 constexpr int SIN_ENEMIGOS_LIBRES = 10000;
 constexpr int RECARGO_FRUTA = 150;
@@ -371,9 +375,12 @@ bool Companero::vueloSeguro(const Jugador& yo, const GestorPompas& mundo, int di
     grafo_.volar(yo.destino.x, yo.destino.y, direccion, GrafoNivel::maniobras()[maniobra], &camino);
     for (std::size_t i = 0; i < camino.size(); ++i) {
         const int t = 2 * static_cast<int>(i + 1);
-        const float margen = std::min(static_cast<float>(t) / 2, MARGEN_VUELO);
         for (const std::shared_ptr<Enemigo>& p : mundo.enemigos) {
             if (!p || !toca(*p)) continue;
+            // The margin grows with the time as fast as the enemy moves: one
+            // standing still is where it stands.
+            const float rapidez = std::fabs(p->destino.x - p->rectAnterior.x) + std::fabs(p->destino.y - p->rectAnterior.y);
+            const float margen = std::min(static_cast<float>(t) * std::min(rapidez, 2.0f) / 4, MARGEN_VUELO);
             if (puedeLlegar(*p, std::min(t, PREVISION_VUELO), camino[i], ZONA_X + margen, ZONA_Y + margen, true))
                 return false;
         }
@@ -392,6 +399,12 @@ bool Companero::proteger(const Jugador& yo, const GestorPompas& mundo, Intencion
     const Enemigo* quien = nullptr;
     const int cuando = primerToque(mundo, camino, &quien);
     if (quien == nullptr) return false;
+    // Keys held for a frame only (a turn to face an enemy) are safe when the
+    // frame's step is.
+    Punto unPaso[HORIZONTE_PELIGRO + 1];
+    trayectoria(yo, mundo, in, 1, unPaso);
+    if ((in.izquierda || in.derecha) && !in.saltar && primerToque(mundo, unPaso, nullptr) > HORIZONTE_PELIGRO)
+        return false;
     const int cara = yo.orientacion == DIR_DERECHA ? 1 : -1;
     const bool atrapable = quien->atrapable() && !yo.aturdido && !yo.disparando;
     if (atrapable && soplidoQueAtrapa(yo, *quien, camino, cara, 0, cuando) == 0) {
@@ -643,12 +656,16 @@ void Companero::elegirMeta(const Jugador& yo, const GestorPompas& mundo, int tra
     Meta mejor;
     long mejorCoste = 0;
     bool hay = false;
+    const void* anterior = meta_.objeto;
     auto considerar = [&](const Meta& m, long recargo) {
         if (m.tramo < 0) return;
         const int c = costeDesde(tramo, m, x);
         if (c >= GrafoNivel::INALCANZABLE) return;
         // A bubble still out of reach is only worth waiting under when nothing else is.
-        const long total = c + recargo + (m.esperando ? SIN_ENEMIGOS_LIBRES / 2 : 0);
+        long total = c + recargo + (m.esperando ? SIN_ENEMIGOS_LIBRES / 2 : 0);
+        // The goal it follows keeps a lead: two goals about as good do not
+        // turn it back and forth.
+        if (m.objeto != nullptr && m.objeto == anterior) total -= BONO_CONSTANCIA;
         if (!hay || total < mejorCoste) {
             mejor = m;
             mejorCoste = total;
@@ -656,7 +673,7 @@ void Companero::elegirMeta(const Jugador& yo, const GestorPompas& mundo, int tra
         }
     };
     for (const std::shared_ptr<Enemigo>& e : mundo.enemigos)
-        if (e && blanco(*e)) considerar(metaEnemigo(yo, *e), 0);
+        if (e && blanco(*e) && (e.get() != vetado_ || reloj_ > vetoHasta_)) considerar(metaEnemigo(yo, *e), 0);
     for (const std::shared_ptr<Pompa>& p : mundo.pompas) {
         if (!p || p->explotando()) continue;
         if (p->tieneEnemigo()) {
@@ -723,6 +740,16 @@ void Companero::ir(const Jugador& yo, const GestorPompas& mundo, int tramo, Inte
     if (tramo < 0 || tramo == meta_.tramo) {
         if (std::fabs(x - meta_.x) > paso) {
             (meta_.x > x ? in.derecha : in.izquierda) = true;
+            framesEnPuesto_ = 0;
+            return;
+        }
+        // At its place for an enemy that none of its bubbles traps: another
+        // goal for a while.
+        if (meta_.tipo == META_ENEMIGO && ++framesEnPuesto_ > FRAMES_EN_PUESTO) {
+            vetado_ = meta_.objeto;
+            vetoHasta_ = reloj_ + FRAMES_VETO;
+            meta_ = Meta{};
+            framesEnPuesto_ = 0;
             return;
         }
         const int mira = yo.orientacion == DIR_DERECHA ? 1 : -1;

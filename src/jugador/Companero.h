@@ -71,6 +71,9 @@ private:
     float velX_ = 0, velY_ = 0;  // the player's last step
     int paseoForzado_ = 0;
     int atascado_ = 0;
+    int framesEnPuesto_ = 0;
+    const void* vetado_ = nullptr;  // an enemy it could not trap from its place
+    int vetoHasta_ = 0;
     int tramoAnterior_ = -1;
     int ultimoSoplido_ = 0;
     float alto_ = 32;
