@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "enemigos/Blanco.h"
 #include "enemigos/Enemigo.h"
 #include "frutas/Frutas.h"
 #include "jugador/Jugador.h"
@@ -24,6 +25,14 @@ constexpr int FRAMES_PASEO = 90;
 constexpr float DISTANCIA_TIRO = 90;
 constexpr float DISTANCIA_MINIMA = 40;
 constexpr float ALCANCE_TIRO = 170;
+// The chaser this close is kept away from, the flight chosen again this often,
+// among stretches at most this many frames away.
+constexpr float RADIO_CAZADOR = 150;
+constexpr int FRAMES_HUIDA = 30;
+constexpr int HUIDA_MAXIMA = 240;
+constexpr float LLEGADA_HUIDA = 40;
+// Frames pushing against a block before turning the other way.
+constexpr int FRAMES_ATASCADO = 3;
 // A threat that cannot be trapped (or an angry enemy) this close is fled.
 constexpr float CERCA_AMENAZA = 110;
 constexpr int PAUSA_SOPLIDOS = 12;
@@ -37,6 +46,10 @@ constexpr float ATERRIZAJE_SEGURO = 36;
 constexpr int RECARGO_ATERRIZAJE = 1000;
 // Goal costs are frames of travel, with these weights by kind.
 constexpr int BONO_CADENA = 90;
+constexpr int BONO_CONSTANCIA = 90;
+// Frames at the place for an enemy before that enemy is left alone, and for how long.
+constexpr int FRAMES_EN_PUESTO = 90;
+constexpr int FRAMES_VETO = 300;
 constexpr int BONO_CADUCA = 300;
 constexpr int SIN_ENEMIGOS_LIBRES = 10000;
 constexpr int RECARGO_FRUTA = 150;
@@ -47,11 +60,24 @@ constexpr int VIDA_CASI_AGOTADA = 240;
 // Jumps taken farther than this from a bubble are not looked at for it.
 constexpr float ALCANCE_SALTO = 220;
 constexpr float HOLGURA_SEGUIR = 2;
+// An enemy kills a player whose centre is within these distances of its own.
+constexpr float ZONA_X = 31, ZONA_Y = 34;
+// A bubble meets an enemy within this distance of its centre.
+constexpr float CAPTURA = 31;
+// A fall speeds up to this (pixels a frame).
+constexpr float CAIDA_MAXIMA = 5;
+// The most a take-off's look at the enemies widens their reach (pixels).
+constexpr float MARGEN_VUELO = 16;
+// Frames an enemy's last step is carried on for that look.
+constexpr int PREVISION_VUELO = 40;
 
 bool libre(const Enemigo& e) { return !e.quitar && !e.muriendo && !e.saltoMuerte && !e.atrapadoPorAgua && e.entrada <= 0; }
 
 // Enemies a bubble is worth blowing at: the trappable ones and the boss.
 bool blanco(const Enemigo& e) { return libre(e) && (e.atrapable() || e.tipo == TIPO_JEFE); }
+
+// Anything alive that kills on touch: trapped or dying ones do not.
+bool toca(const Enemigo& e) { return !e.quitar && !e.muriendo && !e.saltoMuerte && !e.atrapadoPorAgua && !e.enAgua; }
 
 bool amenaza(const Enemigo& e) { return libre(e) && (!e.atrapable() || e.enfadado); }
 
@@ -121,6 +147,13 @@ Intencion Companero::decidir(const Jugador& yo, const GestorPompas& mundo) {
     }
     asegurarGrafo(yo, mundo);
     contarQuieto(yo, mundo);
+    Intencion plan = planear(yo, mundo);
+    if (proteger(yo, mundo, plan)) vuelo_ = Vuelo{};
+    return plan;
+}
+
+Intencion Companero::planear(const Jugador& yo, const GestorPompas& mundo) {
+    Intencion in;
     soplarSiHay(yo, mundo, in);
     if (vuelo_.activo) {
         if (yo.enAire) {
@@ -145,8 +178,24 @@ Intencion Companero::decidir(const Jugador& yo, const GestorPompas& mundo) {
         }
     }
     if (yo.enAire) return in;
-    const int tramo = grafo_.tramoEn(yo.destino.x, yo.destino.y);
+    const int tramo = grafo_.tramoCercano(yo.destino.x, yo.destino.y);
     if (huir(yo, mundo, tramo, in)) return in;
+    const Enemigo* c = cazador(yo, mundo);
+    // A flight that keeps it standing gives way to a walk elsewhere.
+    if (c != nullptr && quieto_ <= FRAMES_ANTES_DE_PASEAR && paseoForzado_ == 0) {
+        // Away from the chaser, to the stretch that keeps it farthest.
+        const bool llegado = tramo == meta_.tramo && std::fabs(yo.destino.x - meta_.x) <= yo.pasoAndar;
+        if (meta_.tipo != META_HUIDA || ++framesMeta_ >= FRAMES_HUIDA || llegado) {
+            meta_ = metaHuida(yo, *c, tramo);
+            framesMeta_ = 0;
+        }
+        if (meta_.tipo == META_HUIDA) {
+            ir(yo, mundo, tramo, in);
+            return in;
+        }
+    } else if (meta_.tipo == META_HUIDA) {
+        meta_ = Meta{};
+    }
     if (paseoForzado_ > 0) --paseoForzado_;
     if (quieto_ > FRAMES_ANTES_DE_PASEAR && paseoForzado_ == 0 && !grafo_.tramos().empty()) {
         // Somewhere else for a while: a stretch picked by the clock.
@@ -171,6 +220,8 @@ Intencion Companero::decidir(const Jugador& yo, const GestorPompas& mundo) {
 }
 
 void Companero::contarQuieto(const Jugador& yo, const GestorPompas& mundo) {
+    velX_ = ultimoX_ < 0 ? 0 : yo.destino.x - ultimoX_;
+    velY_ = ultimoY_ < 0 ? 0 : yo.destino.y - ultimoY_;
     const bool quieto = std::fabs(yo.destino.x - ultimoX_) < 0.01f && std::fabs(yo.destino.y - ultimoY_) < 0.01f;
     ultimoX_ = yo.destino.x;
     ultimoY_ = yo.destino.y;
@@ -208,6 +259,223 @@ bool Companero::soplarSiHay(const Jugador& yo, const GestorPompas& mundo, Intenc
         return true;
     }
     return false;
+}
+
+// Where an enemy will be in t frames, moving as it did last frame (a jump of
+// more than a few pixels is a wrap or a new place, not a speed).
+Punto Companero::enemigoEn(const Enemigo& e, int t) {
+    const float vx = e.destino.x - e.rectAnterior.x, vy = e.destino.y - e.rectAnterior.y;
+    if (std::fabs(vx) > 8 || std::fabs(vy) > 8) return {e.destino.x, e.destino.y};
+    return {e.destino.x + vx * t, e.destino.y + vy * t};
+}
+
+// Where the player will be each frame of the look ahead with the keys of
+// `in` held for `seguir` frames (then none): it walks at its own step, in
+// the air a running jump carries its speed and the key back only slows it
+// to a third, otherwise the keys steer by half a step; it rises and falls as
+// a jump does and lands on the stretch under it.
+void Companero::trayectoria(const Jugador& yo, const GestorPompas& mundo, const Intencion& in, int seguir,
+                            Punto (&camino)[HORIZONTE_PELIGRO + 1]) const {
+    const float paso = yo.pasoAndar > 0 ? yo.pasoAndar : 2;
+    const int dir = in.derecha ? 1 : (in.izquierda ? -1 : 0);
+    const float izquierda = mundo.marco != nullptr ? mundo.marco->anchoPared : 50;
+    const float derecha = mundo.marco != nullptr ? mundo.marco->paredDerecha : 750;
+    const float w = yo.destino.width, h = yo.destino.height;
+    float x = yo.destino.x, y = yo.destino.y;
+    bool aire = yo.enAire;
+    float vy = aire ? velY_ : 0;
+    if (!aire && in.saltar) {
+        aire = true;
+        vy = -yo.impulsoSalto;
+    }
+    float vAire = dir * paso / 2;
+    if (std::fabs(velX_) > paso * 0.55f) {
+        if (dir == -signo(velX_))
+            vAire = signo(velX_) * paso / 3;
+        else if (dir == 0 || std::fabs(velX_) > paso * 0.75f)
+            vAire = velX_;
+    }
+    camino[0] = {x, y};
+    for (int t = 1; t <= HORIZONTE_PELIGRO; ++t) {
+        const float dx = t > seguir ? (aire && std::fabs(vAire) > paso * 0.55f ? vAire : 0) : (aire ? vAire : dir * paso);
+        const float nx = clamp(x + dx, izquierda + w / 2, derecha - w / 2);
+        if (grafo_.despejado(x + signo(dx) * w / 2, nx + signo(dx) * w / 2, y)) x = nx;
+        if (aire) {
+            const float ny = y + vy;
+            if (vy > 0) {
+                const int suelo = grafo_.tramoDebajo(x, y + h / 2);
+                if (suelo >= 0 && ny + h / 2 >= grafo_.tramos()[suelo].arriba) {
+                    y = grafo_.tramos()[suelo].arriba - h / 2;
+                    aire = false;
+                    vy = 0;
+                }
+            }
+            if (aire) {
+                y = ny;
+                vy = std::min(vy + yo.gravedad, CAIDA_MAXIMA);
+            }
+        }
+        camino[t] = {x, y};
+    }
+}
+
+// Whether the enemy may be within (mx, my) of the point t frames from now:
+// where its last step takes it (or, with `vuelta`, the same steps turned
+// back); one rising may turn to fall at any time, so anywhere between.
+bool Companero::puedeLlegar(const Enemigo& e, int t, Punto q, float mx, float my, bool vuelta) {
+    const Punto p = enemigoEn(e, t);
+    const float vy = p.y - e.destino.y;
+    const bool dentroX = std::fabs(p.x - q.x) < mx || (vuelta && std::fabs(2 * e.destino.x - p.x - q.x) < mx);
+    if (!dentroX) return false;
+    if (vy < -0.5f) return q.y > p.y - my && q.y < e.destino.y - vy + my;
+    return std::fabs(p.y - q.y) < my;
+}
+
+// The first frame of a path the player is touched by a live enemy, and
+// which; HORIZONTE_PELIGRO + 1 if none. The enemies keep their last step.
+int Companero::primerToque(const GestorPompas& mundo, const Punto (&camino)[HORIZONTE_PELIGRO + 1],
+                           const Enemigo** quien) const {
+    for (int t = 1; t <= HORIZONTE_PELIGRO; ++t) {
+        for (const std::shared_ptr<Enemigo>& p : mundo.enemigos) {
+            if (!p || !toca(*p)) continue;
+            // The player moves and is touched before the enemies step.
+            if (puedeLlegar(*p, t - 1, camino[t], ZONA_X, ZONA_Y, false)) {
+                if (quien != nullptr) *quien = p.get();
+                return t;
+            }
+        }
+    }
+    return HORIZONTE_PELIGRO + 1;
+}
+
+// The first frame (from `desde`) a bubble blown from the path facing `cara`
+// can be blown and catch the enemy before it touches the player at frame
+// `toque`; -1 if none. A bubble is blown where the player stood, moves in the
+// same frame and catches after the touch is checked.
+int Companero::soplidoQueAtrapa(const Jugador& yo, const Enemigo& e, const Punto (&camino)[HORIZONTE_PELIGRO + 1],
+                                int cara, int desde, int toque) const {
+    const float k = static_cast<float>(yo.ultimoAncho) / 800.0f;
+    const float v = yo.velocidadPompa * static_cast<float>(yo.multVelocidadPompa) * k;
+    const float alcance = yo.distanciaPompa * static_cast<float>(yo.multDistanciaPompa) * k;
+    for (int b = desde; b + 1 < toque && b < HORIZONTE_PELIGRO; ++b) {
+        for (int j = b; j + 1 < toque && j <= HORIZONTE_PELIGRO; ++j) {
+            const float recorrido = cara * std::min(v * static_cast<float>(j - b + 1), alcance);
+            const Punto p = enemigoEn(e, j);
+            if (std::fabs(camino[b].x + recorrido - p.x) < CAPTURA && std::fabs(camino[b].y - p.y) < CAPTURA) return b;
+        }
+    }
+    return -1;
+}
+
+// Whether a move from where the player stands keeps clear of the live
+// enemies all the way down, each where its last step takes it (a margin
+// growing with the time, as it may turn or jump).
+bool Companero::vueloSeguro(const Jugador& yo, const GestorPompas& mundo, int direccion, int maniobra) const {
+    std::vector<Punto> camino;
+    grafo_.volar(yo.destino.x, yo.destino.y, direccion, GrafoNivel::maniobras()[maniobra], &camino);
+    for (std::size_t i = 0; i < camino.size(); ++i) {
+        const int t = 2 * static_cast<int>(i + 1);
+        for (const std::shared_ptr<Enemigo>& p : mundo.enemigos) {
+            if (!p || !toca(*p)) continue;
+            // The margin grows with the time as fast as the enemy moves: one
+            // standing still is where it stands.
+            const float rapidez = std::fabs(p->destino.x - p->rectAnterior.x) + std::fabs(p->destino.y - p->rectAnterior.y);
+            const float margen = std::min(static_cast<float>(t) * std::min(rapidez, 2.0f) / 4, MARGEN_VUELO);
+            if (puedeLlegar(*p, std::min(t, PREVISION_VUELO), camino[i], ZONA_X + margen, ZONA_Y + margen, true))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Keeps the player off the enemies: when the keys chosen lead into one, a
+// bubble blown at it if one catches it first; otherwise the keys among
+// walking, steering, jumping and turning once that keep the player untouched
+// longest, a way that lets a later bubble catch it counting as safe. True
+// when it changed the keys.
+bool Companero::proteger(const Jugador& yo, const GestorPompas& mundo, Intencion& in) {
+    Punto camino[HORIZONTE_PELIGRO + 1];
+    trayectoria(yo, mundo, in, HORIZONTE, camino);
+    const Enemigo* quien = nullptr;
+    const int cuando = primerToque(mundo, camino, &quien);
+    if (quien == nullptr) return false;
+    // Keys held for a frame only (a turn to face an enemy) are safe when the
+    // frame's step is.
+    Punto unPaso[HORIZONTE_PELIGRO + 1];
+    trayectoria(yo, mundo, in, 1, unPaso);
+    if ((in.izquierda || in.derecha) && !in.saltar && primerToque(mundo, unPaso, nullptr) > HORIZONTE_PELIGRO)
+        return false;
+    const int cara = yo.orientacion == DIR_DERECHA ? 1 : -1;
+    const bool atrapable = quien->atrapable() && !yo.aturdido && !yo.disparando;
+    if (atrapable && soplidoQueAtrapa(yo, *quien, camino, cara, 0, cuando) == 0) {
+        in.soplar = true;
+        ultimoSoplido_ = reloj_;
+        return true;
+    }
+    Intencion mejor = in;
+    int mejorT = cuando;
+    auto probar = [&](bool izquierda, bool derecha, bool saltar, int seguir) {
+        Intencion o = in;
+        o.izquierda = izquierda;
+        o.derecha = derecha;
+        o.saltar = saltar && !yo.enAire;
+        o.soplar = false;
+        Punto c[HORIZONTE_PELIGRO + 1];
+        trayectoria(yo, mundo, o, seguir, c);
+        const Enemigo* otro = nullptr;
+        int t = primerToque(mundo, c, &otro);
+        // Facing it with a bubble ready, a later blow catches it.
+        const int mira = izquierda ? -1 : (derecha ? 1 : cara);
+        if (otro != nullptr && otro->atrapable() && !yo.aturdido && !yo.disparando &&
+            soplidoQueAtrapa(yo, *otro, c, mira, mira == cara ? 0 : 1, t) >= 0)
+            t = HORIZONTE_PELIGRO + 1;
+        if (t > mejorT) {
+            mejorT = t;
+            mejor = o;
+        }
+    };
+    probar(false, false, false, HORIZONTE);
+    for (bool saltar : {false, true})
+        for (int lado : {-1, 1}) probar(lado < 0, lado > 0, saltar, HORIZONTE);
+    probar(true, false, false, 1);
+    probar(false, true, false, 1);
+    probar(false, false, true, HORIZONTE);
+    in = mejor;
+    return true;
+}
+
+// The chaser that comes when a level takes too long, when it is near.
+const Enemigo* Companero::cazador(const Jugador& yo, const GestorPompas& mundo) const {
+    for (const std::shared_ptr<Enemigo>& p : mundo.enemigos)
+        if (p && toca(*p) && dynamic_cast<const Blanco*>(p.get()) != nullptr &&
+            std::hypot(p->destino.x - yo.destino.x, p->destino.y - yo.destino.y) < RADIO_CAZADOR)
+            return p.get();
+    return nullptr;
+}
+
+// The place, among the stretches reached soon, farthest from the chaser
+// once the player gets there (it comes on about a pixel a frame).
+Companero::Meta Companero::metaHuida(const Jugador& yo, const Enemigo& c, int tramo) const {
+    const float cx = c.destino.x, cy = c.destino.y, h = yo.destino.height;
+    Meta mejor;
+    float mejorValor = 0;
+    const std::vector<Tramo>& tramos = grafo_.tramos();
+    for (std::size_t i = 0; i < tramos.size(); ++i) {
+        const Tramo& t = tramos[i];
+        const float x = std::fabs(t.desde - cx) > std::fabs(t.hasta - cx) ? t.desde : t.hasta;
+        const Meta m{META_HUIDA, &c, static_cast<int>(i), x};
+        // Standing still is no flight: the place it stands on does not count.
+        if (static_cast<int>(i) == tramo && (quieto_ > FRAMES_HUIDA || std::fabs(x - yo.destino.x) < LLEGADA_HUIDA))
+            continue;
+        const int coste = costeDesde(tramo, m, yo.destino.x);
+        if (coste > HUIDA_MAXIMA) continue;
+        const float valor = std::hypot(x - cx, t.arriba - h / 2 - cy) - static_cast<float>(coste);
+        if (mejor.tramo < 0 || valor > mejorValor) {
+            mejor = m;
+            mejorValor = valor;
+        }
+    }
+    return mejor;
 }
 
 // What cannot be trapped, or an angry enemy, close and at the same height:
@@ -252,7 +520,7 @@ Companero::Meta Companero::metaEnemigo(const Jugador& yo, const Enemigo& e) cons
     const float ex = e.destino.x, ey = e.destino.y, h = yo.destino.height;
     Meta mejor;
     int mejorCoste = GrafoNivel::INALCANZABLE;
-    const int actual = grafo_.tramoEn(yo.destino.x, yo.destino.y);
+    const int actual = grafo_.tramoCercano(yo.destino.x, yo.destino.y);
     const std::vector<Tramo>& tramos = grafo_.tramos();
     for (std::size_t i = 0; i < tramos.size(); ++i) {
         const Tramo& t = tramos[i];
@@ -318,7 +586,7 @@ bool Companero::alcanza(const Salto& s, const Pompa& p, float holgura) const {
 Companero::Meta Companero::metaPompa(const Jugador& yo, const Pompa& p, TipoMeta tipo) const {
     const float bx = p.destino.x, by = p.destino.y;
     Meta m{tipo, &p, -1, bx};
-    const int salto = saltoQueAlcanza(p, grafo_.tramoEn(yo.destino.x, yo.destino.y), yo.destino.x);
+    const int salto = saltoQueAlcanza(p, grafo_.tramoCercano(yo.destino.x, yo.destino.y), yo.destino.x);
     if (salto >= 0) {
         const Salto& s = grafo_.saltos()[salto];
         m.tramo = s.tramo;
@@ -388,12 +656,16 @@ void Companero::elegirMeta(const Jugador& yo, const GestorPompas& mundo, int tra
     Meta mejor;
     long mejorCoste = 0;
     bool hay = false;
+    const void* anterior = meta_.objeto;
     auto considerar = [&](const Meta& m, long recargo) {
         if (m.tramo < 0) return;
         const int c = costeDesde(tramo, m, x);
         if (c >= GrafoNivel::INALCANZABLE) return;
         // A bubble still out of reach is only worth waiting under when nothing else is.
-        const long total = c + recargo + (m.esperando ? SIN_ENEMIGOS_LIBRES / 2 : 0);
+        long total = c + recargo + (m.esperando ? SIN_ENEMIGOS_LIBRES / 2 : 0);
+        // The goal it follows keeps a lead: two goals about as good do not
+        // turn it back and forth.
+        if (m.objeto != nullptr && m.objeto == anterior) total -= BONO_CONSTANCIA;
         if (!hay || total < mejorCoste) {
             mejor = m;
             mejorCoste = total;
@@ -401,7 +673,7 @@ void Companero::elegirMeta(const Jugador& yo, const GestorPompas& mundo, int tra
         }
     };
     for (const std::shared_ptr<Enemigo>& e : mundo.enemigos)
-        if (e && blanco(*e)) considerar(metaEnemigo(yo, *e), 0);
+        if (e && blanco(*e) && (e.get() != vetado_ || reloj_ > vetoHasta_)) considerar(metaEnemigo(yo, *e), 0);
     for (const std::shared_ptr<Pompa>& p : mundo.pompas) {
         if (!p || p->explotando()) continue;
         if (p->tieneEnemigo()) {
@@ -453,15 +725,38 @@ void Companero::ir(const Jugador& yo, const GestorPompas& mundo, int tramo, Inte
     if (in.derecha || in.izquierda) return;  // turning to an enemy behind
     const float x = yo.destino.x, paso = yo.pasoAndar > 0 ? yo.pasoAndar : 2;
     if (meta_.tipo == META_NINGUNA) return;
+    if (tramo >= 0 && tramo != meta_.tramo) {
+        // Pushed off its stretch's standing places: back onto it first.
+        const Tramo& t = grafo_.tramos()[tramo];
+        if (x < t.desde - paso || x > t.hasta + paso) {
+            // A block's side in the way: off the other end, falling.
+            if (std::fabs(velX_) < 0.01f) ++atascado_;
+            const int hacia = (x < t.desde ? 1 : -1) * (atascado_ > FRAMES_ATASCADO ? -1 : 1);
+            (hacia > 0 ? in.derecha : in.izquierda) = true;
+            return;
+        }
+        atascado_ = 0;
+    }
     if (tramo < 0 || tramo == meta_.tramo) {
         if (std::fabs(x - meta_.x) > paso) {
             (meta_.x > x ? in.derecha : in.izquierda) = true;
+            framesEnPuesto_ = 0;
+            return;
+        }
+        // At its place for an enemy that none of its bubbles traps: another
+        // goal for a while.
+        if (meta_.tipo == META_ENEMIGO && ++framesEnPuesto_ > FRAMES_EN_PUESTO) {
+            vetado_ = meta_.objeto;
+            vetoHasta_ = reloj_ + FRAMES_VETO;
+            meta_ = Meta{};
+            framesEnPuesto_ = 0;
             return;
         }
         const int mira = yo.orientacion == DIR_DERECHA ? 1 : -1;
         if (meta_.mirar != 0 && mira != meta_.mirar)
             (meta_.mirar > 0 ? in.derecha : in.izquierda) = true;
-        else if (meta_.saltar && !yo.enAire)
+        else if (meta_.saltar && !yo.enAire && (meta_.salto < 0 || impaciente() || vueloSeguro(yo, mundo, grafo_.saltos()[meta_.salto].direccion,
+                                                                            grafo_.saltos()[meta_.salto].maniobra)))
             saltarA(in);
         else if (meta_.tipo == META_PASEO)
             paseoForzado_ = 0;
@@ -484,14 +779,18 @@ void Companero::ir(const Jugador& yo, const GestorPompas& mundo, int tramo, Inte
     const Arista& a = grafo_.aristas()[k];
     const Maniobra& m = GrafoNivel::maniobras()[a.maniobra];
     if (!m.salto) {
+        if (std::fabs(x - a.salida) <= 4 * paso) {
+            if (!impaciente() && !vueloSeguro(yo, mundo, a.direccion, a.maniobra)) return;  // waits for the way to clear
+            despegar(k, tramo);
+        }
         (a.direccion > 0 ? in.derecha : in.izquierda) = true;
-        if (std::fabs(x - a.salida) <= 4 * paso) despegar(k, tramo);
         return;
     }
     if (std::fabs(x - a.salida) > paso) {
         (a.salida > x ? in.derecha : in.izquierda) = true;
         return;
     }
+    if (!impaciente() && !vueloSeguro(yo, mundo, a.direccion, a.maniobra)) return;
     in.saltar = true;
     if (m.carrera) (a.direccion > 0 ? in.derecha : in.izquierda) = true;
     despegar(k, tramo);

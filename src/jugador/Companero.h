@@ -57,6 +57,7 @@ private:
         int espera = 0;
     };
 
+    static constexpr int HORIZONTE = 1000;  // keys held for the whole look ahead
     GrafoNivel grafo_;
     static constexpr int CLAVES_GRAFO = 6;
     float claveGrafo_[CLAVES_GRAFO] = {-1, -1, -1, -1, -1, -1};
@@ -67,7 +68,12 @@ private:
     int reloj_ = 0;
     int quieto_ = 0;
     float ultimoX_ = -1, ultimoY_ = -1;
+    float velX_ = 0, velY_ = 0;  // the player's last step
     int paseoForzado_ = 0;
+    int atascado_ = 0;
+    int framesEnPuesto_ = 0;
+    const void* vetado_ = nullptr;  // an enemy it could not trap from its place
+    int vetoHasta_ = 0;
     int tramoAnterior_ = -1;
     int ultimoSoplido_ = 0;
     float alto_ = 32;
@@ -77,6 +83,22 @@ private:
     void contarQuieto(const Jugador& yo, const GestorPompas& mundo);
     void elegirMeta(const Jugador& yo, const GestorPompas& mundo, int tramo);
     bool seguirMeta(const Jugador& yo, const GestorPompas& mundo);
+    static Punto enemigoEn(const Enemigo& e, int t);
+    static bool puedeLlegar(const Enemigo& e, int t, Punto q, float mx, float my, bool vuelta);
+    static constexpr int HORIZONTE_PELIGRO = 16;  // frames the enemies are looked ahead
+    void trayectoria(const Jugador& yo, const GestorPompas& mundo, const Intencion& in, int seguir,
+                     Punto (&camino)[HORIZONTE_PELIGRO + 1]) const;
+    int primerToque(const GestorPompas& mundo, const Punto (&camino)[HORIZONTE_PELIGRO + 1], const Enemigo** quien) const;
+    int soplidoQueAtrapa(const Jugador& yo, const Enemigo& e, const Punto (&camino)[HORIZONTE_PELIGRO + 1], int cara,
+                         int desde, int toque) const;
+    // Waited long enough for a way to clear: it goes anyway.
+    bool impaciente() const { return quieto_ > FRAMES_IMPACIENTE; }
+    static constexpr int FRAMES_IMPACIENTE = 60;
+    bool vueloSeguro(const Jugador& yo, const GestorPompas& mundo, int direccion, int maniobra) const;
+    bool proteger(const Jugador& yo, const GestorPompas& mundo, Intencion& in);
+    Intencion planear(const Jugador& yo, const GestorPompas& mundo);
+    const Enemigo* cazador(const Jugador& yo, const GestorPompas& mundo) const;
+    Meta metaHuida(const Jugador& yo, const Enemigo& c, int tramo) const;
     bool huir(const Jugador& yo, const GestorPompas& mundo, int tramo, Intencion& in);
     bool soplarSiHay(const Jugador& yo, const GestorPompas& mundo, Intencion& in);
     void ir(const Jugador& yo, const GestorPompas& mundo, int tramo, Intencion& in);

@@ -279,6 +279,24 @@ int GrafoNivel::tramoEn(float x, float y) const {
     return mejor;
 }
 
+int GrafoNivel::tramoCercano(float x, float y) const {
+    const int t = tramoEn(x, y);
+    if (t >= 0) return t;
+    const float pies = y + cuerpo_.alto / 2;
+    int mejor = -1;
+    float mejorDistancia = 0;
+    for (std::size_t i = 0; i < tramos_.size(); ++i) {
+        const Tramo& tr = tramos_[i];
+        if (std::fabs(tr.arriba - pies) > 3) continue;
+        const float d = x < tr.desde ? tr.desde - x : x - tr.hasta;
+        if (mejor < 0 || d < mejorDistancia) {
+            mejor = static_cast<int>(i);
+            mejorDistancia = d;
+        }
+    }
+    return mejor;
+}
+
 int GrafoNivel::tramoDebajo(float x, float y) const {
     int mejor = -1;
     for (std::size_t i = 0; i < tramos_.size(); ++i) {

@@ -71,6 +71,9 @@ public:
 
     // The stretch a player standing with its centre at (x, y) stands on, or -1.
     int tramoEn(float x, float y) const;
+    // The same, or when the player stands where no stretch reaches (pushed
+    // into a block's side) the nearest stretch at its feet's height; -1 if none.
+    int tramoCercano(float x, float y) const;
     // The highest stretch whose top is at or below y under x (a falling thing's floor), or -1.
     int tramoDebajo(float x, float y) const;
     // Frames from stretch a to stretch b along the best path (walking inside
