@@ -35,7 +35,7 @@ namespace {
 
 // The game in its window until the player quits; a replay to watch first,
 // or an online game to open, when one was asked for.
-int jugar(const Carpetas& carpetas, const Ordenes& ordenes, const Repeticion* repeticion) {
+int jugar(const Carpetas& carpetas, [[maybe_unused]] const Ordenes& ordenes, const Repeticion* repeticion) {
     abrirVentana();
 #ifdef __EMSCRIPTEN__
     // The page lives as long as the tab: main returns, the loop goes on.
