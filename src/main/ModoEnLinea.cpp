@@ -64,8 +64,8 @@ std::unique_ptr<ModoEnLinea> ModoEnLinea::crear(const PeticionEnLinea& p, Partid
         else
             sala = red::TransporteSala::unirseASala(p.servidor, p.codigo, m->tiempo_, error);
         if (!sala) return nullptr;
-        m->sala_ = sala.get();
         m->enlace_ = std::move(sala);
+        m->sala_ = static_cast<red::TransporteSala*>(m->enlace_.get());
         m->destino_ = p.servidor;
         return m;
     }

@@ -247,8 +247,7 @@ void GestorPompas::terminarNivel() {
                        enemigos.end());
     }
     if (++cuentaFinal >= esperaFinal) {
-        std::puts("FIN DE MAPA");
-        std::fflush(stdout);
+        Diagnostico::finDeMapa();
         nivelTerminado = true;
     }
 }

@@ -1,9 +1,9 @@
 #include "pompas/Pompa.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "comun/AreaJuego.h"
+#include "comun/Diagnostico.h"
 #include "comun/Geometria.h"
 #include "comun/Reescalado.h"
 #include "enemigos/Enemigo.h"
@@ -84,8 +84,7 @@ void Pompa::empezarExplosion() {
 
 // A bubble blown into a wall or a platform's side bursts at once.
 void Pompa::explotarAlSalir(const char* aviso) {
-    std::puts(aviso);
-    std::fflush(stdout);
+    Diagnostico::pompaContraPared(aviso);
     empezarExplosion();
 }
 
