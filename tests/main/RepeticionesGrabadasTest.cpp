@@ -66,4 +66,29 @@ TEST(RepeticionesGrabadas, CadaGrabacionSeJuegaIgual) {
     fijarAreaJuego({});
 }
 
+// A recording plays in the size it was recorded in, whatever the window's:
+// watched in a window of another size it gives the same hashes.
+TEST(RepeticionesGrabadas, OtraVentanaDaLasMismasHuellas) {
+    const int anchoAntes = GetScreenWidth(), altoAntes = GetScreenHeight();
+    auto partida = std::make_unique<Partida>();
+    partida->mapa.musica.musicaApagada = partida->mapa.musica.sonidoApagado = true;
+    partida->mundo->silenciarEfectos = true;
+    const struct {
+        int ancho, alto;
+    } ventanas[] = {{1024, 768}, {1280, 800}, {640, 360}};
+    for (const auto& ventana : ventanas) {
+        SetWindowSize(ventana.ancho, ventana.alto);
+        for (const char* ruta : {"tests/repeticiones/nivel01.spr", "resources/demo/demo3.spr"}) {
+            Repeticion r;
+            std::string error;
+            ASSERT_TRUE(ArchivoRepeticion(ruta).leer(r, error)) << error;
+            ASSERT_NE(r.cabecera().ancho, GetScreenWidth()) << "the window must differ from the recording";
+            const Veredicto v = verificar(r, partidaVerificable(*partida, r.cabecera()), ruta);
+            EXPECT_EQ(v.estado, Veredicto::COINCIDE) << ventana.ancho << "x" << ventana.alto << ": " << v.linea;
+        }
+    }
+    SetWindowSize(anchoAntes, altoAntes);
+    fijarAreaJuego({});
+}
+
 }  // namespace
