@@ -119,7 +119,7 @@ void Jugador::tomarIntencion(const Intencion& nueva) {
 }
 
 void Jugador::sonar(const Sound& s) const {
-    if (!silenciarEfectos) sonar(s);
+    if (!silenciarEfectos) ::sonar(s);
 }
 
 // ---- The frame ----
