@@ -5,6 +5,7 @@
 #include <thread>
 #include <cstdarg>
 #include <initializer_list>
+#include <iterator>
 #include <cstdio>
 #include <filesystem>
 
@@ -64,6 +65,19 @@ std::vector<Repeticion> leerDemos(const std::string& carpeta) {
 }
 
 bool altAbajo() { return IsKeyDown(KEY_LEFT_ALT) || IsKeyDown(KEY_RIGHT_ALT); }
+
+// A button pressed this frame on either pad.
+bool botonDeAlguno(int boton) { return botonPulsado(0, boton) || botonPulsado(1, boton); }
+
+// +1, -1 or 0: which of two directions a key or a pad's d-pad asked for.
+int direccionPedida(int teclaMas, int botonMas, int teclaMenos, int botonMenos) {
+    const bool mas = EntradaRetenida::teclaPulsada(teclaMas) || botonDeAlguno(botonMas);
+    const bool menos = EntradaRetenida::teclaPulsada(teclaMenos) || botonDeAlguno(botonMenos);
+    return (mas ? 1 : 0) - (menos ? 1 : 0);
+}
+
+// The players' labels on the score line when nobody's initials replace them.
+const char* const ETIQUETAS_JUGADORES[2] = {"1UP ", "2UP "};
 
 // A key, a mouse button or a pad button pressed this frame.
 bool hayEntrada() {
@@ -421,6 +435,7 @@ void Juego::salirDeDemo(int estado) {
     jugador1.controladoPorIA = false;
     jugador2.controladoPorIA = opciones.ajustes.gameMode != 0;
     puestoResaltado = -1;
+    puestoElegido = -1;
     framesRecords = 0;
     siguienteEstado = estado;
 }
@@ -580,6 +595,7 @@ void Juego::anotarCandidatos() {
     const Marcador& m = mundo->marcador;
     candidatos.clear();
     puestoResaltado = -1;
+    puestoElegido = -1;
     framesRecords = 0;
     if (m.jugador1Activo) candidatos.push_back({1, m.puntosJ1});
     if (m.jugador2Activo) candidatos.push_back({2, m.puntosJ2});
@@ -623,16 +639,57 @@ void Juego::actualizarIniciales() {
     if (!siguienteCandidato()) siguienteEstado = ESTADO_RECORDS;
 }
 
-// The table for a few seconds, or until a key or a button.
+// The table for a few seconds, or until a key or a button other than those
+// that pick a place and watch its game.
 void Juego::actualizarRecords() {
     mundo->marcador.actualizar();
     const bool entrada = hayEntrada();
     creditos.actualizar();
+    if (elegirPuesto()) return;
     if (++framesRecords < FRAMES_RECORDS && !entrada) return;
     framesRecords = 0;
     puestoResaltado = -1;
+    puestoElegido = -1;
     framesInactivo = 0;
     siguienteEstado = ESTADO_TITULO;
+}
+
+bool Juego::elegirPuesto() {
+    const int puestos = std::min(static_cast<int>(records.entradas.size()), static_cast<int>(TablaRecords::PUESTOS));
+    const int paso = direccionPedida(KEY_DOWN, GAMEPAD_BUTTON_LEFT_FACE_DOWN, KEY_UP, GAMEPAD_BUTTON_LEFT_FACE_UP);
+    const bool ver = puestoElegido >= 0 &&
+                     ((EntradaRetenida::teclaPulsada(KEY_ENTER) && !altAbajo()) ||
+                      EntradaRetenida::teclaPulsada(KEY_KP_ENTER) || startPulsado(0) || startPulsado(1) ||
+                      botonDeAlguno(GAMEPAD_BUTTON_RIGHT_FACE_DOWN));
+    if (paso == 0 && !ver) return false;
+    framesRecords = 0;
+    if (ver)
+        verPuesto(puestoElegido);
+    else if (puestos > 0)
+        puestoElegido = std::clamp(puestoElegido < 0 ? 0 : puestoElegido + paso, 0, puestos - 1);
+    return true;
+}
+
+// The newest stored game with a player whose score and initials are the
+// place's; a place without one, or whose file cannot be read, says so.
+void Juego::verPuesto(int puesto) {
+    const EntradaRecord& e = records.entradas[static_cast<std::size_t>(puesto)];
+    for (const RepeticionGuardada& g : grabador.almacen.listar())
+        for (int j = 0; j < 2; ++j) {
+            if (g.puntos[static_cast<std::size_t>(j)] != e.puntos || g.iniciales[static_cast<std::size_t>(j)] != e.iniciales)
+                continue;
+            Repeticion r;
+            std::string error;
+            if (!ArchivoRepeticion(g.ruta).leer(r, error)) {
+                mostrarAviso(error, Textos::texto("records.sin_repeticion"));
+                return;
+            }
+            puestoElegido = puestoResaltado = -1;
+            verRepeticion(r);
+            rutaVista = g.ruta;
+            return;
+        }
+    mostrarAviso(Textos::texto("records.sin_repeticion"), "");
 }
 
 void Juego::comprobarInicio() {
@@ -690,14 +747,18 @@ void Juego::verRepeticion(const Repeticion& repeticion) {
     repeticionVista = repeticion;
     reproductor = std::make_unique<ReproductorPartida>(partida, repeticionVista);
     reproductor->empezar();
-    pausado = false;
+    if (pausado) pausar(false);
     pantallaFinal.dosJugadores = repeticion.cabecera().entrada[1] != CabeceraRepeticion::NUNCA;
+    rutaVista.clear();
+    velocidadRepeticion = 1;
+    if (!enDemo) rotularRepeticion();
     // From the title's update (the demo) or before the first frame (main).
     siguienteEstado = estadoJuego = partida.nivel;
 }
 
-// A frame of the game watched: ESC, Q or a pad's Back leaves it; the demo
-// ends on any input (a coin counts at once), and at its end shows the table.
+// A frame of the game watched: ESC, Q or a pad's Back leaves it, P or a
+// pad's Start pauses it, Right and Left change its speed; the demo ends on
+// any input (a coin counts at once), and at its end shows the table.
 void Juego::actualizarRepeticion() {
     if (enDemo) {
         if (hayEntrada()) {
@@ -706,22 +767,81 @@ void Juego::actualizarRepeticion() {
             return;
         }
         ++framesDemo;
-    } else if (IsKeyPressed(KEY_ESCAPE) || IsKeyPressed(KEY_Q) || botonPulsado(0, GAMEPAD_BUTTON_MIDDLE_LEFT) ||
-               botonPulsado(1, GAMEPAD_BUTTON_MIDDLE_LEFT)) {
-        salirDeRepeticion(ESTADO_TITULO);
-        return;
+    } else {
+        if (pideSalirDeRepeticion()) {
+            salirDeRepeticion(ESTADO_TITULO);
+            return;
+        }
+        if (pausaRepeticion()) return;
+        cambiarVelocidadRepeticion();
     }
-    reproductor->jugarFrame();
-    frameJugado = true;
+    jugarFramesRepeticion();
     siguienteEstado = partida.nivel;
     if (reproductor->terminado()) salirDeRepeticion(enDemo ? ESTADO_RECORDS : ESTADO_TITULO);
+}
+
+bool Juego::pideSalirDeRepeticion() const {
+    return EntradaRetenida::teclaPulsada(KEY_ESCAPE) || EntradaRetenida::teclaPulsada(KEY_Q) ||
+           botonDeAlguno(GAMEPAD_BUTTON_MIDDLE_LEFT);
+}
+
+// True while the replay waits: the frame that pauses and the one that goes
+// on play nothing, as in a game.
+bool Juego::pausaRepeticion() {
+    if (EntradaRetenida::teclaPulsada(KEY_P) || startPulsado(0) || startPulsado(1)) {
+        pausar(!pausado);
+        return true;
+    }
+    return pausado;
+}
+
+void Juego::cambiarVelocidadRepeticion() {
+    const int paso = direccionPedida(KEY_RIGHT, GAMEPAD_BUTTON_LEFT_FACE_RIGHT, KEY_LEFT, GAMEPAD_BUTTON_LEFT_FACE_LEFT);
+    if (paso == 0) return;
+    constexpr int n = static_cast<int>(std::size(VELOCIDADES_REPETICION));
+    int i = 0;
+    while (i < n - 1 && VELOCIDADES_REPETICION[i] != velocidadRepeticion) ++i;
+    velocidadRepeticion = VELOCIDADES_REPETICION[std::clamp(i + paso, 0, n - 1)];
+    rotularRepeticion();
+}
+
+// Faster than the game, the frames before the drawn one take the steps of a
+// drawn frame by themselves, as each did when recorded; every kept hash is
+// still compared.
+void Juego::jugarFramesRepeticion() {
+    const int frames = enDemo ? 1 : velocidadRepeticion;
+    for (int i = 1; i < frames && !reproductor->terminado(); ++i) reproductor->jugarFrameSinDibujo();
+    if (reproductor->terminado()) return;
+    reproductor->jugarFrame();
+    frameJugado = true;
+}
+
+void Juego::rotularRepeticion() {
+    Marcador& m = mundo->marcador;
+    m.letrero = velocidadRepeticion == 1 ? "REPLAY" : "REPLAY " + std::to_string(velocidadRepeticion) + "X";
+    for (std::size_t j = 0; j < 2; ++j) {
+        const std::string& iniciales = repeticionVista.iniciales()[j];
+        m.textos[2 + j] = iniciales.empty() ? ETIQUETAS_JUGADORES[j] : iniciales + " ";
+    }
+}
+
+void Juego::quitarRotuloRepeticion() {
+    Marcador& m = mundo->marcador;
+    m.letrero.clear();
+    for (std::size_t j = 0; j < 2; ++j) m.textos[2 + j] = ETIQUETAS_JUGADORES[j];
 }
 
 void Juego::salirDeRepeticion(int estado) {
     if (reproductor->segundoDistinto() != 0 && !enDemo)
         std::fprintf(stderr, "Spumora: the replay played differently from second %d on\n",
                      reproductor->segundoDistinto());
+    const Marcador& m = mundo->marcador;
+    ultimaVista = {reproductor->frame(), {m.puntosJ1, m.puntosJ2}, reproductor->segundoDistinto()};
     reproductor.reset();
+    if (pausado) pausar(false);
+    quitarRotuloRepeticion();
+    rutaVista.clear();
+    velocidadRepeticion = 1;
     fijarAreaJuego({});
     if (enDemo) {
         salirDeDemo(estado);
@@ -833,7 +953,7 @@ void Juego::dibujarIniciales() const {
 
 void Juego::dibujarRecords() const {
     mundo->marcador.dibujar();
-    dibujarTablaRecords(records, puestoResaltado);
+    dibujarTablaRecords(records, puestoResaltado, puestoElegido);
 }
 
 void Juego::dibujarFinal() const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +173,22 @@ public:
     // credits). It ends at its last frame or on ESC, back on the title.
     void verRepeticion(const Repeticion& repeticion);
     bool viendoRepeticion() const { return reproductor != nullptr; }
+    // The records screen: the place picked with Up and Down to watch its
+    // game, or -1. Picking keeps the screen up for its full time again.
+    int puestoElegido = -1;
+    // The file of the replay being watched from the table (empty otherwise).
+    std::string rutaVista;
+    // Frames of the game played each drawn frame while watching (1, 2 or 4).
+    static constexpr int VELOCIDADES_REPETICION[] = {1, 2, 4};
+    int velocidadRepeticion = 1;
+    // How the last replay watched ended: its frames played, its scores and
+    // the first second whose hash differed (0: none).
+    struct FinVista {
+        int frames = 0;
+        std::array<std::uint32_t, 2> puntos = {0, 0};
+        int segundoDistinto = 0;
+    };
+    FinVista ultimaVista;
 
 private:
     void actualizarTitulo();
@@ -268,6 +286,21 @@ private:
     unsigned int recordAntesDeRepeticion = 0;
     void actualizarRepeticion();
     void salirDeRepeticion(int estado);
+    // While a replay is watched: true when this frame asked to leave it;
+    // the pause and the speed.
+    bool pideSalirDeRepeticion() const;
+    bool pausaRepeticion();
+    void cambiarVelocidadRepeticion();
+    void jugarFramesRepeticion();
+    // The score line of a watched replay: "REPLAY", its speed, and the
+    // players' initials in place of their labels; back as it was.
+    void rotularRepeticion();
+    void quitarRotuloRepeticion();
+    // The records screen: Up and Down pick a place, ENTER (or a pad's
+    // Start or A) watches the newest stored game behind it. True when this
+    // frame's input was one of those.
+    bool elegirPuesto();
+    void verPuesto(int puesto);
 };
 
 // Opens the 800 × 450 "Spumora" window and the

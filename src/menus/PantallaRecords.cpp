@@ -13,9 +13,17 @@ constexpr const char* PUESTOS[TablaRecords::PUESTOS] = {"1ST", "2ND", "3RD", "4T
 // The best three stand out, as medals would.
 const Color COLORES[3] = {{255, 203, 0, 255}, {200, 200, 210, 255}, {220, 140, 60, 255}};
 
+// The row picked to watch: a pointer on its left and a frame round it, so
+// that it shows even while another row blinks.
+void dibujarEleccion(int x, int y, int xFin, int s) {
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y), fs = static_cast<float>(s);
+    DrawTriangle({fx - fs, fy}, {fx - fs, fy + fs}, {fx - fs / 4, fy + fs / 2}, SKYBLUE);
+    DrawRectangleLinesEx({fx - fs / 8, fy - fs / 4, static_cast<float>(xFin) - fx, fs * 3 / 2}, 2, SKYBLUE);
+}
+
 }  // namespace
 
-void dibujarTablaRecords(const TablaRecords& tabla, int resaltado) {
+void dibujarTablaRecords(const TablaRecords& tabla, int resaltado, int elegido) {
     const int W = GetScreenWidth(), H = GetScreenHeight();
     // Title and ten rows between the score line and the bottom.
     const int fila = H * 2 / 29;
@@ -32,6 +40,7 @@ void dibujarTablaRecords(const TablaRecords& tabla, int resaltado) {
         const EntradaRecord& e = tabla.entradas[static_cast<std::size_t>(i)];
         const int y = yTitulo + 2 * s + i * fila;
         Color color = i < 3 ? COLORES[i] : RAYWHITE;
+        if (i == elegido) dibujarEleccion(x0 - s, y, x0 + anchoPuesto + anchoIniciales + anchoPuntos + 3 * hueco, s);
         if (i == resaltado) {
             if (!parpadeo) continue;
             color = RED;

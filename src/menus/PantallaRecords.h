@@ -2,5 +2,6 @@
 #include "pompas/TablaRecords.h"
 
 // Draws the high-score table over the whole window: a title and ten rows of
-// place, initials and score; one row may blink (the score just entered).
-void dibujarTablaRecords(const TablaRecords& tabla, int resaltado);
+// place, initials and score; one row may blink (the score just entered), and
+// one may be picked to watch its game (a pointer and a frame beside it).
+void dibujarTablaRecords(const TablaRecords& tabla, int resaltado, int elegido = -1);

@@ -55,8 +55,12 @@ void Marcador::dibujar() const {
         Letras::dibujarSobreMapa(std::to_string(puntosJ1).c_str(), MARGEN_LADO + medir(etiquetaJ1, fs), Y_TEXTO, fs,
                  RAYWHITE);
 
-    Letras::dibujarSobreMapa(textoRecord.c_str(), W / 2 - hw / 2, Y_TEXTO, fs, RED);
-    Letras::dibujarSobreMapa(record_.c_str(), W / 2 + medir(textoRecord, fs) - hw / 2, Y_TEXTO, fs, RAYWHITE);
+    if (!letrero.empty()) {
+        Letras::dibujarSobreMapa(letrero.c_str(), W / 2 - medir(letrero, fs) / 2, Y_TEXTO, fs, RED);
+    } else {
+        Letras::dibujarSobreMapa(textoRecord.c_str(), W / 2 - hw / 2, Y_TEXTO, fs, RED);
+        Letras::dibujarSobreMapa(record_.c_str(), W / 2 + medir(textoRecord, fs) - hw / 2, Y_TEXTO, fs, RAYWHITE);
+    }
 
     const int x2 = W - w2 - MARGEN_LADO;
     Letras::dibujarSobreMapa(etiquetaJ2.c_str(), x2, Y_TEXTO, fs, aspectoJugador(aspectoAlternativo, false).etiqueta);

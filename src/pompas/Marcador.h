@@ -24,6 +24,9 @@ public:
     std::string etiquetaJ1;
     std::string textoRecord = "HIGH SCORE ";
     std::string etiquetaJ2;
+    // Shown in the middle instead of the high score when set (a replay
+    // watched says so there).
+    std::string letrero;
     // The idle text, the hint it takes turns with (none: the idle text
     // stays), and the players' labels.
     std::string textos[4] = {"INSERT COIN", "", "1UP ", "2UP "};
