@@ -22,10 +22,18 @@ falla() {
 
 # caso NAME STATUS TEXT ARGS...: the program's status and its one line
 # (standard output and error together), which must hold TEXT.
+# What the game could write in the working folder: its files' names, and the
+# settings and replays themselves (build folders of other runs may change).
+foto() {
+    ls -A "$raiz"
+    cat "$raiz/config.ini" 2>/dev/null
+    ls -lA "$raiz/replays" 2>/dev/null
+}
+
 caso() {
     nombre=$1 esperado=$2 texto=$3 antesFallos=$fallos
     shift 3
-    antes=$(ls -la "$raiz" | md5sum)
+    antes=$(foto | md5sum)
     timeout 60 "$bin" "$@" >"$base/out.txt" 2>"$base/err.txt"
     estado=$?
     cat "$base/out.txt" "$base/err.txt" >"$base/todo.txt"
@@ -37,7 +45,7 @@ caso() {
         help | version | usage) ;;
         *) [ "$lineas" = 1 ] || falla "$nombre: $lineas lines, not one" ;;
     esac
-    [ "$(ls -la "$raiz" | md5sum)" = "$antes" ] || falla "$nombre: the working folder changed"
+    [ "$(foto | md5sum)" = "$antes" ] || falla "$nombre: the working folder changed"
     [ -z "$(ls -A "$HOME")" ] || falla "$nombre: something was written in the home folder"
     [ "$fallos" = "$antesFallos" ] || head -5 "$base/todo.txt"
     echo "ok: $nombre (status $estado)"
