@@ -15,47 +15,14 @@
 #include "harness/Entrada.h"
 #include "harness/Ventana.h"
 #include "main/Juego.h"
+#include "main/PartidaQueSeGraba.h"
 #include "main/ReproductorPartida.h"
 #include "repeticion/ArchivoRepeticion.h"
 
 namespace {
 
-bool jugando(const Juego& juego) { return juego.estadoJuego >= ESTADO_NIVEL_1 && juego.estadoJuego <= ESTADO_JEFE; }
-
-// A frame of the game with every step but the picture: long stretches of
-// play stay quick.
-void pasoSinDibujo(Juego& juego) {
-    juego.actualizar();
-    juego.prepararDibujo();
-    juego.terminarDibujo();
-    juego.estadoJuego = juego.siguienteEstado;
-}
-
-class GrabadorPartidaTest : public testing::Test {
+class GrabadorPartidaTest : public PartidaQueSeGraba {
 protected:
-    CarpetaDeJuego carpeta;
-    std::unique_ptr<Juego> juego;
-    std::string replays;
-
-    void SetUp() override {
-        replays = carpeta.ruta("replays");
-        std::filesystem::create_directory(replays);
-        juego = std::make_unique<Juego>();
-        SetTargetFPS(0);
-        juego->grabador.almacen.carpeta = replays;
-        // Both players the smart partner's: the game plays itself, with
-        // intentions that change frame to frame.
-        juego->opciones.ajustes.gameMode = 1;
-        juego->opciones.ajustes.partner = COMPANERO_LISTO;
-        juego->aplicarAjustes();
-        juego->ambosCompaneros = true;
-    }
-    void TearDown() override {
-        fijarAreaJuego({});
-        entrada::soltarTodo();
-        ventana::frameVacio();
-    }
-
     // A game started with the cabinet's key for one or two players.
     void empezar(int jugadores, int creditos) {
         juego->creditos.creditos = creditos;

@@ -16,49 +16,18 @@
 #include "harness/MandoVirtual.h"
 #include "harness/Ventana.h"
 #include "main/Juego.h"
+#include "main/PartidaQueSeGraba.h"
 #include "repeticion/ArchivoRepeticion.h"
 
 namespace {
-
-bool jugando(const Juego& juego) { return juego.estadoJuego >= ESTADO_NIVEL_1 && juego.estadoJuego <= ESTADO_JEFE; }
-
-void pasoSinDibujo(Juego& juego) {
-    juego.actualizar();
-    juego.prepararDibujo();
-    juego.terminarDibujo();
-    juego.estadoJuego = juego.siguienteEstado;
-}
 
 struct Guardada {
     std::string ruta;
     Repeticion repeticion;
 };
 
-class VerDesdeRecords : public testing::Test {
+class VerDesdeRecords : public PartidaQueSeGraba {
 protected:
-    CarpetaDeJuego carpeta;
-    std::unique_ptr<Juego> juego;
-    std::string replays;
-
-    void SetUp() override {
-        replays = carpeta.ruta("replays");
-        std::filesystem::create_directory(replays);
-        juego = std::make_unique<Juego>();
-        SetTargetFPS(0);
-        juego->grabador.almacen.carpeta = replays;
-        // The smart partner plays both players: games that score.
-        juego->opciones.ajustes.gameMode = 1;
-        juego->opciones.ajustes.partner = COMPANERO_LISTO;
-        juego->aplicarAjustes();
-        juego->ambosCompaneros = true;
-    }
-    void TearDown() override {
-        juego.reset();
-        fijarAreaJuego({});
-        entrada::soltarTodo();
-        ventana::frameVacio();
-    }
-
     void tecla(int codigo) {
         ventana::tocar(*juego, codigo);
         ventana::frameVacio();
