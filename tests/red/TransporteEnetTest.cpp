@@ -9,6 +9,7 @@
 
 #include "red/Encuentro.h"
 #include "red/JuegoDeJuguete.h"
+#include "red/PartidaRealDeDos.h"
 #include "red/SesionRollback.h"
 
 namespace {
@@ -75,41 +76,10 @@ TEST(RedEnet, DosSesionesJueganSobreUdp) {
     auto guest = TransporteEnet::invitado("127.0.0.1", host->puerto(), error);
     ASSERT_TRUE(guest) << error;
     TiempoReal tiempo;
-    auto encuentroA = Encuentro::anfitrion(*host, tiempo, MensajeSaludo{1, 800, 450, 5, {}}, 3000);
-    auto encuentroB = Encuentro::invitado(*guest, tiempo, 3000);
-    juguete::Juego juegos[2];
-    std::unique_ptr<SesionRollback> sesiones[2];
-    Transporte* extremos[2] = {host.get(), guest.get()};
-    AjustesSesion ajustes;
-    ajustes.intervaloHash = 30;
-    // At most 1000 rounds of 5 ms; each side steps every 16 ms once it holds the rules.
-    Milisegundos siguiente[2] = {0, 0};
-    for (int i = 0; i < 1000 && !(sesiones[0] && sesiones[1] && sesiones[0]->frame() >= 120 && sesiones[1]->frame() >= 120); ++i) {
-        Encuentro* encuentros[2] = {&encuentroA, &encuentroB};
-        for (int lado = 0; lado < 2; ++lado) {
-            if (!sesiones[lado]) {
-                if (encuentros[lado]->paso()) {
-                    ajustes.jugadorLocal = lado;
-                    sesiones[lado] = std::make_unique<SesionRollback>(juegos[lado], *extremos[lado], tiempo, ajustes);
-                    siguiente[lado] = tiempo.ahora();
-                }
-            } else if (tiempo.ahora() >= siguiente[lado] && sesiones[lado]->frame() < 120) {
-                sesiones[lado]->paso(static_cast<std::uint8_t>((i / 7 + lado) % 32));
-                siguiente[lado] += 16;
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_TRUE(sesiones[0] && sesiones[1]);
-    EXPECT_EQ(encuentroB.reglas().semilla, 5u);
-    for (const auto& s : sesiones) {
-        EXPECT_EQ(s->estado(), EstadoSesion::Jugando);
-        EXPECT_GE(s->frame(), 120);
-        EXPECT_GE(s->estadisticas().hashesComparados, 3u);
-    }
-    const auto& a = sesiones[0]->hashesConfirmados();
-    const auto& b = sesiones[1]->hashesConfirmados();
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) EXPECT_EQ(a[i].hash, b[i].hash);
+    partida_real::Resultado r;
+    partida_real::jugar(*host, *guest, tiempo, 5, 7, 1, r);
+    EXPECT_EQ(r.semillaRecibida, 5u);
+    partida_real::comprobarQueCoinciden(r);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "red/JuegoDeJuguete.h"
 #include "red/Paquete.h"
 #include "red/ServidorNode.h"
+#include "red/PartidaRealDeDos.h"
 #include "red/SesionRollback.h"
 
 namespace {
@@ -107,42 +108,12 @@ TEST_F(SalaServidor, DosJugadoresEnUnaSalaSeMandanDatagramasYLosDemasSonRechazad
 TEST_F(SalaServidor, DosSesionesJueganPorLaSala) {
     std::unique_ptr<TransporteSala> a, b;
     salaDeDos(a, b);
-    auto encuentroA = Encuentro::anfitrion(*a, tiempo, MensajeSaludo{1, 800, 450, 9, {}}, 3000);
-    auto encuentroB = Encuentro::invitado(*b, tiempo, 3000);
-    juguete::Juego juegos[2];
-    std::unique_ptr<SesionRollback> sesiones[2];
-    Transporte* extremos[2] = {a.get(), b.get()};
-    AjustesSesion ajustes;
-    ajustes.intervaloHash = 30;
-    Milisegundos siguiente[2] = {0, 0};
-    // At most 1000 rounds of 5 ms; each side steps every 16 ms once it holds the rules.
-    for (int i = 0; i < 1000 && !(sesiones[0] && sesiones[1] && sesiones[0]->frame() >= 120 && sesiones[1]->frame() >= 120); ++i) {
-        Encuentro* encuentros[2] = {&encuentroA, &encuentroB};
-        for (int lado = 0; lado < 2; ++lado) {
-            if (!sesiones[lado]) {
-                if (encuentros[lado]->paso()) {
-                    ajustes.jugadorLocal = lado;
-                    sesiones[lado] = std::make_unique<SesionRollback>(juegos[lado], *extremos[lado], tiempo, ajustes);
-                    siguiente[lado] = tiempo.ahora();
-                }
-            } else if (tiempo.ahora() >= siguiente[lado] && sesiones[lado]->frame() < 120) {
-                sesiones[lado]->paso(static_cast<std::uint8_t>((i / 9 + 3 * lado) % 32));
-                siguiente[lado] += 16;
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_TRUE(sesiones[0] && sesiones[1]);
-    EXPECT_EQ(encuentroB.reglas().semilla, 9u);
-    for (const auto& s : sesiones) {
-        EXPECT_EQ(s->estado(), EstadoSesion::Jugando);
-        EXPECT_GE(s->frame(), 120);
-        EXPECT_GE(s->estadisticas().hashesComparados, 3u);
-        EXPECT_EQ(s->cuentas().rechazados(), 0u);
-    }
-    const auto& ha = sesiones[0]->hashesConfirmados();
-    const auto& hb = sesiones[1]->hashesConfirmados();
-    for (std::size_t i = 0; i < std::min(ha.size(), hb.size()); ++i) EXPECT_EQ(ha[i].hash, hb[i].hash);
+    partida_real::Resultado r;
+    partida_real::jugar(*a, *b, tiempo, 9, 9, 3, r);
+    EXPECT_EQ(r.semillaRecibida, 9u);
+    partida_real::comprobarQueCoinciden(r);
+    ASSERT_TRUE(r.sesiones[0] && r.sesiones[1]);
+    for (const auto& s : r.sesiones) EXPECT_EQ(s->cuentas().rechazados(), 0u);
     EXPECT_EQ(a->cuentas().rechazados() + b->cuentas().rechazados(), 0u);
 }
 
